@@ -1,0 +1,32 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+set(BRACKENVOW_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for an optimised build")
+
+# A fused multiply-add rounds differently, and health on Arm would drift from the server's.
+add_compile_options(-ffp-contract=off -gline-tables-only)
+add_link_options(-fuse-ld=lld-19)
+
+if(BRACKENVOW_SANITIZERS)
+    add_compile_options(-O1 -fsanitize=${BRACKENVOW_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${BRACKENVOW_SANITIZERS})
+else()
+    add_compile_options(-O2)
+endif()
+
+set(BRACKENVOW_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
+    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+
+# Relative paths let every checkout on the machine share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
