@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Brackenvow::Net
+{
+
+/// One end of a WebSocket connection. Any thread may call it, and no call waits. Once the connection has ended the
+/// calls do nothing, so a holder may keep it for as long as it likes.
+class WebSocket
+{
+public:
+    virtual ~WebSocket() = default;
+
+    /// Queues one text message. A peer that lets too much pile up unread loses its connection.
+    virtual void Send(std::string text) = 0;
+
+    /// Sends what is queued, then closes in the orderly way.
+    virtual void Close() = 0;
+
+    /// Cuts the connection without a word, as a network failure would.
+    virtual void Abort() = 0;
+};
+
+/// What happens on a connection. All are optional. They run one at a time on the connection's network thread and must
+/// not block it; one that throws is logged and ends the connection. They are released after `OnClosed`.
+struct WebSocketHandlers
+{
+    std::function<void(std::shared_ptr<WebSocket>)> OnOpen;
+    std::function<void(std::string message)> OnMessage;
+    /// Once, whichever side ended the connection. There is no error after an orderly close.
+    std::function<void(std::optional<std::string> error)> OnClosed;
+
+    /// Every `HeartbeatInterval` of real time, for protocols that have keep-alive messages of their own.
+    std::function<void()> OnHeartbeat;
+    std::chrono::milliseconds HeartbeatInterval = std::chrono::seconds(10);
+};
+
+struct WebSocketLimits
+{
+    std::size_t MaxMessageBytes = 16 << 20;
+    std::size_t MaxUnsentBytes = 16 << 20;
+    /// A peer that is silent for half of this is pinged, and one that is silent for all of it is dropped.
+    std::chrono::milliseconds IdleTimeout = std::chrono::seconds(60);
+    /// How long an orderly close may take before the connection is cut.
+    std::chrono::milliseconds CloseTimeout = std::chrono::milliseconds(400);
+};
+
+} // namespace Brackenvow::Net

@@ -1,0 +1,215 @@
+#pragma once
+
+// Private to src/net: it pulls in Asio and Beast.
+
+#include "base/Log.h"
+#include "net/WebSocket.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <deque>
+
+namespace Brackenvow::Net::Detail
+{
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+
+/// Every completion goes through this one type, so that Beast's operations are compiled once each.
+using IoHandler = std::function<void(beast::error_code, std::size_t)>;
+
+/// The face that a channel shows to other threads. It keeps the context alive, but not the channel.
+class WebSocketProxy final : public WebSocket
+{
+public:
+    WebSocketProxy(std::shared_ptr<asio::io_context> io, std::weak_ptr<WebSocket> channel)
+        : _io(std::move(io)), _channel(std::move(channel))
+    {}
+
+    void Send(std::string text) override
+    {
+        Post([message = std::move(text)](WebSocket& channel) mutable { channel.Send(std::move(message)); });
+    }
+
+    void Close() override { Post(&WebSocket::Close); }
+    void Abort() override { Post(&WebSocket::Abort); }
+
+private:
+    void Post(std::function<void(WebSocket&)> action)
+    {
+        if (_channel.expired())
+            return;
+        asio::post(*_io, [weak = _channel, call = std::move(action)] {
+            if (const auto channel = weak.lock())
+                call(*channel);
+        });
+    }
+
+    const std::shared_ptr<asio::io_context> _io;
+    const std::weak_ptr<WebSocket> _channel;
+};
+
+/// An open connection, client's or server's. Its pending operations own it, and only the one thread that runs its
+/// context may touch it.
+template <class Transport>
+class WebSocketChannel final : public WebSocket, public std::enable_shared_from_this<WebSocketChannel<Transport>>
+{
+public:
+    using Stream = beast::websocket::stream<Transport, /*deflateSupported=*/false>;
+
+    /// Takes over a stream whose opening handshake is done.
+    static std::shared_ptr<WebSocket> Open(const std::shared_ptr<asio::io_context>& io, Stream stream,
+                                           const WebSocketLimits& limits, WebSocketHandlers handlers)
+    {
+        const auto channel = std::make_shared<WebSocketChannel>(std::move(stream), limits, std::move(handlers));
+        const auto proxy = std::make_shared<WebSocketProxy>(io, channel);
+        asio::post(*io, [channel, proxy] {
+            channel->Notify(channel->_handlers.OnOpen, proxy);
+            channel->Read();
+            channel->Beat();
+        });
+        return proxy;
+    }
+
+    WebSocketChannel(Stream stream, const WebSocketLimits& limits, WebSocketHandlers handlers)
+        : _stream(std::move(stream)), _limits(limits), _handlers(std::move(handlers))
+    {
+        _stream.text(true);
+        _stream.read_message_max(limits.MaxMessageBytes);
+        _stream.set_option(
+            beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),
+                                                   .idle_timeout = limits.IdleTimeout,
+                                                   .keep_alive_pings = true});
+    }
+
+    void Send(std::string text) override
+    {
+        if (_isClosing)
+            return;
+        _unsentBytes += text.size();
+        if (_unsentBytes > _limits.MaxUnsentBytes)
+            return Cut("The peer does not read what it is sent.");
+
+        _unsent.push_back(std::move(text));
+        if (_unsent.size() == 1)
+            Write();
+    }
+
+    void Close() override
+    {
+        if (std::exchange(_isClosing, true))
+            return;
+
+        _timer.expires_after(_limits.CloseTimeout);
+        _timer.async_wait([self = this->shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->Cut("The peer did not answer the close.");
+        });
+        if (_unsent.empty())
+            SendClose();
+    }
+
+    void Abort() override { Cut("The connection was aborted."); }
+
+private:
+    template <class Handler, class... Args>
+    void Notify(const Handler& handler, Args&&... args)
+    {
+        if (handler && !Log::Guard([&] { handler(std::forward<Args>(args)...); }))
+            Cut("A handler of the connection failed.");
+    }
+
+    /// One read is pending for as long as the connection lasts, so every ending comes through here.
+    void Read()
+    {
+        _stream.async_read(_received,
+                           IoHandler([self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                               if (error)
+                                   return self->Finish(error);
+
+                               std::string message = beast::buffers_to_string(self->_received.data());
+                               self->_received.clear();
+                               if (!self->_isClosing)
+                                   self->Notify(self->_handlers.OnMessage, std::move(message));
+                               self->Read();
+                           }));
+    }
+
+    void Write()
+    {
+        _stream.async_write(asio::buffer(_unsent.front()),
+                            IoHandler([self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                // The read still delivers what the peer sent last, and then meets the same failure.
+                                if (error)
+                                    return;
+
+                                self->_unsentBytes -= self->_unsent.front().size();
+                                self->_unsent.pop_front();
+                                if (!self->_unsent.empty())
+                                    self->Write();
+                                else if (self->_isClosing)
+                                    self->SendClose();
+                            }));
+    }
+
+    void SendClose()
+    {
+        _stream.async_close(beast::websocket::close_code::normal,
+                            [self = this->shared_from_this()](beast::error_code) {});
+    }
+
+    void Beat()
+    {
+        if (!_handlers.OnHeartbeat || _isClosing)
+            return;
+
+        _timer.expires_after(_handlers.HeartbeatInterval);
+        _timer.async_wait([self = this->shared_from_this()](beast::error_code error) {
+            if (error || self->_isClosing)
+                return;
+            self->Notify(self->_handlers.OnHeartbeat);
+            self->Beat();
+        });
+    }
+
+    void Cut(std::optional<std::string> error)
+    {
+        _isClosing = true;
+        if (!_error)
+            _error = std::move(error);
+        beast::error_code ignored;
+        beast::get_lowest_layer(_stream).close(ignored);
+    }
+
+    void Finish(beast::error_code error)
+    {
+        const bool isOrderly = _isClosing || error == beast::websocket::error::closed;
+        Cut(isOrderly ? std::nullopt : std::optional(error.message()));
+
+        // Neither timer may keep the context running.
+        _timer.cancel();
+        _stream.set_option(
+            beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),
+                                                   .idle_timeout = beast::websocket::stream_base::none()});
+
+        Notify(std::exchange(_handlers, {}).OnClosed, _error);
+    }
+
+    Stream _stream;
+    const WebSocketLimits _limits;
+    WebSocketHandlers _handlers;
+    /// The heartbeat, and later the limit on the close.
+    asio::steady_timer _timer{_stream.get_executor()};
+    beast::flat_buffer _received;
+    std::deque<std::string> _unsent;
+    std::size_t _unsentBytes = 0;
+    bool _isClosing = false;
+    std::optional<std::string> _error;
+};
+
+} // namespace Brackenvow::Net::Detail

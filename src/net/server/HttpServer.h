@@ -1,0 +1,61 @@
+#pragma once
+
+#include "net/HttpMessage.h"
+#include "net/NetworkError.h"
+#include "net/WebSocket.h"
+
+#include <variant>
+
+namespace Brackenvow::Net
+{
+
+/// The answer to a request for a WebSocket: the handlers of the new connection, or a response that refuses it.
+using UpgradeAnswer = std::variant<HttpResponse, WebSocketHandlers>;
+
+struct HttpServerOptions
+{
+    std::string Address = "127.0.0.1";
+    /// 0 takes a free one.
+    int Port = 0;
+
+    /// One that throws is logged, and the client gets status 500.
+    std::function<HttpResponse(const HttpRequest&)> OnRequest;
+    /// Without it, a request for a WebSocket is a request like any other.
+    std::function<UpgradeAnswer(const HttpRequest&)> OnUpgrade;
+
+    std::size_t MaxConnections = 512;
+    std::size_t MaxBodyBytes = 1 << 20;
+    /// How long a client may take over sending one request or reading one answer, in real time.
+    std::chrono::milliseconds RequestTimeout = std::chrono::seconds(30);
+    WebSocketLimits WebSockets = {.MaxMessageBytes = 1 << 20, .CloseTimeout = std::chrono::seconds(5)};
+};
+
+/// A plain HTTP/1.1 and WebSocket server.
+///
+/// Every handler, and all posted work, runs on the server's one thread, so they share state without locks. That
+/// thread never waits for a client: a slow or malformed one costs only its own connection.
+class HttpServer
+{
+public:
+    /// Starts listening, or throws `NetworkError`.
+    explicit HttpServer(HttpServerOptions options);
+    ~HttpServer();
+
+    int Port() const;
+
+    /// "http://", the address and the port.
+    std::string Origin() const;
+
+    /// Runs `work` on the server's thread; what it throws is logged. Any thread may post. Dropped after `Stop`.
+    void Post(std::function<void()> work);
+
+    /// Cuts every connection, with `OnClosed` for each WebSocket, and joins the thread. For the owner, not for a
+    /// handler.
+    void Stop();
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> _listener;
+};
+
+} // namespace Brackenvow::Net
