@@ -59,7 +59,6 @@ Vector2 Camera::ScreenSize() const
 
 Vector2 Camera::ScreenSlopes() const
 {
-    constexpr float DesignAspect = 16.0f / 9;
     const float aspect = ScreenSize().x / ScreenSize().y;
     return Vector2(aspect, 1) * (std::tan(glm::radians(FieldOfView) / 2) * std::max(1.0f, DesignAspect / aspect));
 }

@@ -13,9 +13,10 @@ public:
     /// The one that the screen shows: of those enabled, the latest. Null if there is none.
     static Camera* Main(World& world);
 
-    /// Vertical, in degrees. A screen narrower than 16:9 shows more above and below, so that it loses nothing at the
-    /// sides.
+    /// Vertical, in degrees.
     float FieldOfView = 40;
+    /// A narrower screen shows more above and below, so that it loses nothing at the sides.
+    float DesignAspect = 16.0f / 9;
     float Near = 0.3f;
     float Far = 400;
     LayerMask Sees = AllLayers;

@@ -106,6 +106,11 @@ DrawStatistics& Gpu::Statistics()
     return statistics;
 }
 
+void Gpu::WaitUntilIdle()
+{
+    glFinish();
+}
+
 void Gpu::CollectGarbage()
 {
     for (const auto& [kind, name] : TakeGarbage())

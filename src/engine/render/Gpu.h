@@ -31,6 +31,9 @@ public:
 
     /// Deletes the GL objects whose owners have gone. Main thread.
     static void CollectGarbage();
+
+    /// Returns once all that was drawn is finished, for measuring.
+    static void WaitUntilIdle();
 };
 
 /// Owns one GL object. It is made on the main thread, but may be dropped on any thread, and after its context.
