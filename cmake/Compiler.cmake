@@ -30,3 +30,6 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
+
+# libstdc++ 12's own stable_sort uses a function that it has deprecated, and clang 19 blames the caller.
+list(APPEND BRACKENVOW_WARNINGS -Wno-deprecated-declarations)

@@ -8,7 +8,10 @@
 namespace Brackenvow
 {
 
-Mixer& AudioSource::GetMixer() const { return GetWorld().GetSystem<Audio>().GetMixer(); }
+Mixer& AudioSource::GetMixer() const
+{
+    return GetWorld().GetSystem<Audio>().GetMixer();
+}
 
 void AudioSource::Play()
 {

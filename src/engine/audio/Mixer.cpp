@@ -9,9 +9,15 @@ namespace
 {
 constexpr std::array<std::string_view, 3> Parameters = {"MasterVolume", "SFXVolume", "MusicVolume"};
 
-size_t IndexOf(std::string_view parameter) { return std::ranges::find(Parameters, parameter) - Parameters.begin(); }
+size_t IndexOf(std::string_view parameter)
+{
+    return std::ranges::find(Parameters, parameter) - Parameters.begin();
+}
 
-float ToGain(float decibels) { return decibels > Mixer::SilenceDecibels ? std::pow(10.0f, decibels / 20) : 0; }
+float ToGain(float decibels)
+{
+    return decibels > Mixer::SilenceDecibels ? std::pow(10.0f, decibels / 20) : 0;
+}
 
 /// Bends the peaks of several loud sounds under the limit, where cutting them off would crackle.
 float Limit(float sample)

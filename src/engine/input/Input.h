@@ -37,7 +37,6 @@ public:
     void TurnWheel(Vector2 notches) { Open().Wheel += notches; }
     void PressKey(Key key);
 
-
     void OnBeginFrame() override;
 
 private:

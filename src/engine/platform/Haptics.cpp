@@ -47,8 +47,10 @@ void Haptics::Play(HapticPreset preset)
         return;
     switch (preset)
     {
-    case HapticPreset::Success: return _motor->Run(0.5f, 90);
-    case HapticPreset::Warning: return _motor->Run(1, 220);
+    case HapticPreset::Success:
+        return _motor->Run(0.5f, 90);
+    case HapticPreset::Warning:
+        return _motor->Run(1, 220);
     }
 }
 } // namespace Brackenvow

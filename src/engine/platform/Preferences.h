@@ -35,7 +35,8 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
-    template <class T> T Get(const std::string& key, const T& fallback) const
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const
     {
         const auto entry = _values.find(key);
         const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);

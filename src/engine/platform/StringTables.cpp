@@ -30,7 +30,8 @@ void Merge(Locale& locale, const fs::path& file)
             if (key == "@name")
                 locale.Name = text;
             else if (locale.Texts.try_emplace(key, text).first->second != text)
-                Log::Warning(fmt::format("{} is ignored in {}: an earlier file gives it another text", key, file.string()));
+                Log::Warning(
+                    fmt::format("{} is ignored in {}: an earlier file gives it another text", key, file.string()));
         }
     }
     catch (const nlohmann::json::exception& error)

@@ -47,7 +47,10 @@ Window::Video::Video()
     throw std::runtime_error("There is no display to open a window on. Start the game from a desktop.");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const std::string& title, int width, int height)
     : _window(OpenWindow(title, width, height), SDL_DestroyWindow),
@@ -67,7 +70,9 @@ void Window::PollEvents(Input& input)
     {
         switch (event.type)
         {
-        case SDL_MOUSEMOTION: input.MovePointer(ToPixels(_window.get(), event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            input.MovePointer(ToPixels(_window.get(), event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT)
@@ -75,7 +80,9 @@ void Window::PollEvents(Input& input)
             input.MovePointer(ToPixels(_window.get(), event.button.x, event.button.y));
             input.SetPointerDown(event.type == SDL_MOUSEBUTTONDOWN);
             break;
-        case SDL_MOUSEWHEEL: input.TurnWheel({-event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_MOUSEWHEEL:
+            input.TurnWheel({-event.wheel.preciseX, event.wheel.preciseY});
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat)
                 break;
@@ -84,9 +91,14 @@ void Window::PollEvents(Input& input)
             else if (event.key.keysym.sym == SDLK_SPACE)
                 input.PressKey(Key::Space);
             break;
-        case SDL_WINDOWEVENT: Report(event.window); break;
-        case SDL_QUIT: OnCloseRequested.Raise(); break;
-        default: break;
+        case SDL_WINDOWEVENT:
+            Report(event.window);
+            break;
+        case SDL_QUIT:
+            OnCloseRequested.Raise();
+            break;
+        default:
+            break;
         }
     }
 }
@@ -95,12 +107,17 @@ void Window::Report(const SDL_WindowEvent& event)
 {
     switch (event.event)
     {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return OnFocusChanged.Raise(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return OnFocusChanged.Raise(false);
-    case SDL_WINDOWEVENT_MINIMIZED: return OnMinimizedChanged.Raise(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return OnFocusChanged.Raise(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return OnFocusChanged.Raise(false);
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return OnMinimizedChanged.Raise(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return OnMinimizedChanged.Raise(false);
-    default: return;
+    case SDL_WINDOWEVENT_RESTORED:
+        return OnMinimizedChanged.Raise(false);
+    default:
+        return;
     }
 }
 
@@ -112,6 +129,8 @@ RenderTarget Window::Target() const
     return RenderTarget::Window(std::max(width, 1), std::max(height, 1));
 }
 
-
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present()
+{
+    SDL_GL_SwapWindow(_window.get());
+}
 } // namespace Brackenvow

@@ -29,6 +29,9 @@ void Canvas::OnEnable()
     FitScreen(manager.CanvasSize());
 }
 
-void Canvas::OnDisable() { std::erase(GetWorld().GetSystem<Manager>()._canvases, this); }
+void Canvas::OnDisable()
+{
+    std::erase(GetWorld().GetSystem<Manager>()._canvases, this);
+}
 
 } // namespace Brackenvow::UI

@@ -31,8 +31,7 @@ class Canvas final : public Element
 public:
     explicit Canvas(int sortingOrder = Order::Screen, CanvasMode mode = CanvasMode::Screen)
         : SortingOrder(sortingOrder), Mode(mode)
-    {
-    }
+    {}
 
     /// Of two with the same order, the one enabled later is in front.
     int SortingOrder;

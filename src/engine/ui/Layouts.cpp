@@ -9,7 +9,10 @@ namespace
 {
 
 /// The length of `count` things in a line, without the things.
-float Gaps(size_t count, float spacing) { return count > 1 ? static_cast<float>(count - 1) * spacing : 0; }
+float Gaps(size_t count, float spacing)
+{
+    return count > 1 ? static_cast<float>(count - 1) * spacing : 0;
+}
 
 /// A rectangle of `size` that sits in `room` at `align`.
 Rect Aligned(Vector2 size, const Rect& room, Vector2 align)

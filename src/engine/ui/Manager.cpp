@@ -19,7 +19,10 @@ void Manager::SetScreenSize(Vector2 size)
     _pixelsPerUnit = std::min(_screenSize.x / ReferenceSize.x, _screenSize.y / ReferenceSize.y);
 }
 
-Vector2 Manager::PointerPosition() const { return _world.GetSystem<Input>().PointerPosition() / _pixelsPerUnit; }
+Vector2 Manager::PointerPosition() const
+{
+    return _world.GetSystem<Input>().PointerPosition() / _pixelsPerUnit;
+}
 
 void Manager::ArrangeNow(RectTransform& root)
 {
@@ -66,7 +69,8 @@ std::vector<Manager::Root> Manager::Roots()
             roots.push_back(
                 {canvas, {.ToCanvas = at(Vector2(*seen) / _pixelsPerUnit), .Pointer = PointerMode::Ignores}, seen->z});
     }
-    std::ranges::stable_sort(roots, {}, [](const Root& root) { return std::pair(root.Source->SortingOrder, -root.Distance); });
+    std::ranges::stable_sort(roots, {},
+                             [](const Root& root) { return std::pair(root.Source->SortingOrder, -root.Distance); });
     return roots;
 }
 

@@ -10,8 +10,8 @@
 namespace Brackenvow::UI
 {
 
-/// Lays the canvases out in every frame, hands them the pointer and the back button, and draws them. Owned by the world,
-/// after the input and the signals; main thread.
+/// Lays the canvases out in every frame, hands them the pointer and the back button, and draws them. Owned by the
+/// world, after the input and the signals; main thread.
 class Manager final : public System
 {
 public:

@@ -26,7 +26,10 @@ Node Node::At(Vector2 anchor, float x, float y) const
     return *this;
 }
 
-Node Node::Fill(Insets insets) const { return Span(Anchor::BottomLeft, Anchor::TopRight, insets); }
+Node Node::Fill(Insets insets) const
+{
+    return Span(Anchor::BottomLeft, Anchor::TopRight, insets);
+}
 
 Node Node::Dock(Edge edge, float thickness, Insets insets) const
 {
@@ -119,7 +122,10 @@ Node Node::FitHeight() const
     return *this;
 }
 
-Node Node::Masked() const { return With<Mask>(); }
+Node Node::Masked() const
+{
+    return With<Mask>();
+}
 
 Node Node::Untouchable() const
 {
@@ -127,7 +133,10 @@ Node Node::Untouchable() const
     return *this;
 }
 
-Node Node::Tagged(Identifier id) const { return With<Tag>(std::move(id)); }
+Node Node::Tagged(Identifier id) const
+{
+    return With<Tag>(std::move(id));
+}
 
 Node Node::Scroll(Orientation direction) const
 {
@@ -147,7 +156,10 @@ Node Node::AsWorldCanvas(float width, float height) const
     return Size(width, height).With<Canvas>(Order::World, CanvasMode::World);
 }
 
-Popup& Node::AsPopup() const { return AsScreen(Order::Popup).Add<Popup>(); }
+Popup& Node::AsPopup() const
+{
+    return AsScreen(Order::Popup).Add<Popup>();
+}
 
 void Node::FailToFind(const std::type_info& type) const
 {

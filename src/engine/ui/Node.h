@@ -24,9 +24,9 @@ enum class Edge
 /// A way to build screens in few words. It points at an object with a rectangle, and is as cheap as a pointer and good
 /// for as long. Most operations give the same node back, so they chain:
 ///
-///     const Node card = Node::Screen(scene, "Menu").Child("Card").Size(420, 300).Box(parchment).Column({.Spacing = 8});
-///     card.Child("Title").Size(380, 48).Label("Victory", heading);
-///     Button& done = card.Child("Done").Size(220, 64).Box(amber).Label("Continue", caption).Add<Button>();
+///     const Node card = Node::Screen(scene, "Menu").Child("Card").Size(420, 300).Box(parchment).Column({.Spacing =
+///     8}); card.Child("Title").Size(380, 48).Label("Victory", heading); Button& done = card.Child("Done").Size(220,
+///     64).Box(amber).Label("Continue", caption).Add<Button>();
 class Node
 {
 public:

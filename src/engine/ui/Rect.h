@@ -48,8 +48,7 @@ struct Insets
     constexpr Insets(float horizontal, float vertical) : Insets(horizontal, vertical, horizontal, vertical) {}
     constexpr Insets(float left, float bottom, float right, float top)
         : Left(left), Bottom(bottom), Right(right), Top(top)
-    {
-    }
+    {}
 
     Vector2 Total() const { return {Left + Right, Bottom + Top}; }
     Rect Inside(const Rect& rect) const { return {rect.Min + Vector2(Left, Bottom), rect.Max - Vector2(Right, Top)}; }

@@ -18,7 +18,10 @@ void Control::Adjust(const Rect& rect, Placement& placement) const
     }
 }
 
-void Control::OnUpdate(float) { _depth = Approach(_depth, _isPressed ? 1 : 0, _isPressed ? 0.04f : 0.1f); }
+void Control::OnUpdate(float)
+{
+    _depth = Approach(_depth, _isPressed ? 1 : 0, _isPressed ? 0.04f : 0.1f);
+}
 
 void Control::OnDisable()
 {

@@ -4,11 +4,12 @@
 #include "engine/ui/Manager.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/TapCatcher.h"
 #include "engine/ui/views/Signals.h"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Brackenvow::UI
 {

@@ -7,7 +7,10 @@
 namespace Brackenvow::UI
 {
 
-ProgressBar::ProgressBar(Graphic& fill, Identifier id) : Id(std::move(id)), _fill(&fill) { Show(0); }
+ProgressBar::ProgressBar(Graphic& fill, Identifier id) : Id(std::move(id)), _fill(&fill)
+{
+    Show(0);
+}
 
 void ProgressBar::SetProgress(float progress)
 {
@@ -15,7 +18,10 @@ void ProgressBar::SetProgress(float progress)
     Show(progress);
 }
 
-void ProgressBar::AnimateTo(float progress) { _motion = Motion{_progress, progress}; }
+void ProgressBar::AnimateTo(float progress)
+{
+    _motion = Motion{_progress, progress};
+}
 
 void ProgressBar::OnUpdate(float deltaTime)
 {

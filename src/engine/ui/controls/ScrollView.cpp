@@ -22,8 +22,7 @@ constexpr float MaxOvershoot = 90;
 
 ScrollView::ScrollView(Orientation direction, RectTransform& content)
     : Element({.Drag = true, .Wheel = true}), _direction(direction), _content(&content)
-{
-}
+{}
 
 float ScrollView::Overflow() const
 {
@@ -66,7 +65,10 @@ void ScrollView::OnDrag(const PointerEvent& event)
     _offset = allowed + MaxOvershoot * std::tanh((wanted - allowed) / (2 * MaxOvershoot));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { _isDragged = false; }
+void ScrollView::OnEndDrag(const PointerEvent&)
+{
+    _isDragged = false;
+}
 
 void ScrollView::OnWheel(const PointerEvent& event)
 {
@@ -91,7 +93,8 @@ void ScrollView::OnUpdate(float)
         _velocity = std::abs(_velocity) > 2 ? _velocity * kept : 0;
 
         const float allowed = std::clamp(_offset, 0.0f, overflow);
-        const float overshoot = std::clamp(_offset - allowed, -MaxOvershoot, MaxOvershoot) * std::exp(-Spring * seconds);
+        const float overshoot =
+            std::clamp(_offset - allowed, -MaxOvershoot, MaxOvershoot) * std::exp(-Spring * seconds);
         _offset = allowed + (std::abs(overshoot) > 0.1f ? overshoot : 0);
     }
     _lastOffset = _offset;

@@ -7,7 +7,10 @@
 namespace Brackenvow::UI
 {
 
-Slider::Slider(Orientation direction) : Control({.Press = true, .Drag = true}), Direction(direction) { PressedScale = 1; }
+Slider::Slider(Orientation direction) : Control({.Press = true, .Drag = true}), Direction(direction)
+{
+    PressedScale = 1;
+}
 
 void Slider::SetValue(float value)
 {
@@ -17,7 +20,10 @@ void Slider::SetValue(float value)
         OnValueChanged.Raise(_value);
 }
 
-void Slider::SetValueWithoutNotify(float value) { _value = value > 0 ? std::min(value, 1.0f) : 0; }
+void Slider::SetValueWithoutNotify(float value)
+{
+    _value = value > 0 ? std::min(value, 1.0f) : 0;
+}
 
 void Slider::OnPointerDown(const PointerEvent& event)
 {

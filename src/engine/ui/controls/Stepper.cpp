@@ -1,7 +1,7 @@
 #include "engine/ui/controls/Stepper.h"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Brackenvow::UI
 {

@@ -53,7 +53,8 @@ void BatchRenderer::Allocate()
     GLuint location = 0;
     const auto attribute = [&location](GLint size, GLenum type, size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(2, GL_FLOAT, offsetof(Vertex, Position));
     attribute(2, GL_FLOAT, offsetof(Vertex, Texel));

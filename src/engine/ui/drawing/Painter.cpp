@@ -32,8 +32,7 @@ std::array<float, 4> Slices(float min, float max, float first, float last)
 Painter::Painter(DrawList& list, GlyphAtlas& atlas, const Placement& placement, float pixelsPerUnit)
     : _list(list), _atlas(atlas), _placement(placement), _canvasScale(pixelsPerUnit),
       _scale(pixelsPerUnit * placement.ToCanvas.Scale())
-{
-}
+{}
 
 void Painter::Tint(Color tint, float grayscale)
 {

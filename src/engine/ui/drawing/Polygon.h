@@ -14,10 +14,8 @@ struct Polygon
     std::array<Vector2, Capacity> Corners;
     size_t Count = 4;
 
-    explicit Polygon(const Rect& rect)
-        : Corners{rect.Min, {rect.Max.x, rect.Min.y}, rect.Max, {rect.Min.x, rect.Max.y}}
-    {
-    }
+    explicit Polygon(const Rect& rect) : Corners{rect.Min, {rect.Max.x, rect.Min.y}, rect.Max, {rect.Min.x, rect.Max.y}}
+    {}
 
     /// Keeps the points p for which dot(`normal`, p) is at least `least`.
     void Cut(Vector2 normal, float least)

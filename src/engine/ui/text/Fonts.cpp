@@ -11,12 +11,21 @@ namespace
 {
 constexpr std::array Files = {"body.ttf", "title.ttf"};
 
-float ToEms(FT_Face face, FT_Pos units) { return static_cast<float>(units) / face->units_per_EM; }
+float ToEms(FT_Face face, FT_Pos units)
+{
+    return static_cast<float>(units) / face->units_per_EM;
+}
 } // namespace
 
-void Fonts::Closer::operator()(FT_LibraryRec_* library) const { FT_Done_FreeType(library); }
+void Fonts::Closer::operator()(FT_LibraryRec_* library) const
+{
+    FT_Done_FreeType(library);
+}
 
-void Fonts::Closer::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
+void Fonts::Closer::operator()(FT_FaceRec_* face) const
+{
+    FT_Done_Face(face);
+}
 
 Fonts::Fonts(const std::filesystem::path& folder)
 {
@@ -74,8 +83,11 @@ GlyphBitmap Fonts::Rasterize(const Glyph& glyph, int pixelsPerEm) const
         return {};
 
     const FT_Bitmap& source = face->glyph->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), face->glyph->bitmap_left,
-                       face->glyph->bitmap_top, {}};
+    GlyphBitmap bitmap{static_cast<int>(source.width),
+                       static_cast<int>(source.rows),
+                       face->glyph->bitmap_left,
+                       face->glyph->bitmap_top,
+                       {}};
     for (int y = 0; y < bitmap.Height; ++y)
     {
         const uint8_t* row = source.buffer + static_cast<ptrdiff_t>(y) * source.pitch;

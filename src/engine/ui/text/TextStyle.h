@@ -32,7 +32,8 @@ struct TextStyle
     TextStyle OneLine() const { return With(&TextStyle::Wrap, false); }
 
 private:
-    template <class T> TextStyle With(T TextStyle::* field, T value) const
+    template <class T>
+    TextStyle With(T TextStyle::* field, T value) const
     {
         TextStyle style = *this;
         style.*field = value;

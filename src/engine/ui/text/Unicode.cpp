@@ -61,9 +61,18 @@ std::string Encode(std::u32string_view text)
     return bytes;
 }
 
-std::string ToUpper(std::string_view text) { return Recase(text, towupper_l); }
+std::string ToUpper(std::string_view text)
+{
+    return Recase(text, towupper_l);
+}
 
-std::string ToLower(std::string_view text) { return Recase(text, towlower_l); }
+std::string ToLower(std::string_view text)
+{
+    return Recase(text, towlower_l);
+}
 
-std::string ToUpperFirst(std::string_view text) { return Recase(text, towupper_l, 1); }
+std::string ToUpperFirst(std::string_view text)
+{
+    return Recase(text, towupper_l, 1);
+}
 } // namespace Brackenvow::Unicode

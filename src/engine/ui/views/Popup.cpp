@@ -32,7 +32,10 @@ void Popup::OnStateChanged()
         });
 }
 
-void Popup::Rest() { GetObject().Destroy(); }
+void Popup::Rest()
+{
+    GetObject().Destroy();
+}
 
 void Popup::Dismiss(bool hides)
 {

@@ -14,7 +14,8 @@ TutorialHighlight::TutorialHighlight(TutorialFade* fade)
 void TutorialHighlight::SetFade(TutorialFade* fade)
 {
     if (_fade)
-        std::erase_if(_fade->_highlights, [this](const auto& highlight) { return !highlight || highlight.Get() == this; });
+        std::erase_if(_fade->_highlights,
+                      [this](const auto& highlight) { return !highlight || highlight.Get() == this; });
     _fade = fade;
     if (fade)
         fade->_highlights.emplace_back(this);

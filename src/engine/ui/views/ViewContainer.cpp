@@ -12,8 +12,7 @@ ViewContainer::ViewContainer(const ContainerOptions& options) : ViewContainer(op
 ViewContainer::ViewContainer(const ContainerOptions& options, Gestures wanted)
     : Element(wanted), Motion(options.Motion), _state(options.StartsVisible ? Visibility::Visible : Visibility::Hidden),
       _presence(options.StartsVisible ? 1 : 0), _staysActive(options.StaysActive)
-{
-}
+{}
 
 void ViewContainer::InstantShow(bool raiseEvents)
 {
