@@ -7,14 +7,14 @@
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/StageSystems.h"
 #include "engine/platform/StringTables.h"
 #include "engine/platform/Window.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Manager.h"
 #include "engine/ui/views/Popups.h"
 #include "engine/ui/views/Signals.h"
-
-#include <GLES3/gl3.h>
 
 namespace Brackenvow
 {
@@ -51,7 +51,9 @@ void Engine::AddSystems(const EngineOptions& options)
     _world.AddSystem<Haptics>().Attach(_window ? VibrationMotor::Open() : nullptr);
     _world.AddSystem<Audio>(/*useLoudspeaker=*/_window != nullptr);
     _world.AddSystem<Input>();
+    AddStageSystems(_world);
 
+    // Last, so that it lays out what everything else has moved.
     _world.AddSystem<UI::Signals>();
     _world.AddSystem<UI::Popups>(_world);
     _world.AddSystem<UI::Manager>(_world, ContentFolder() / "fonts");
@@ -104,7 +106,9 @@ void Engine::Resize(int width, int height)
 
 void Engine::TellScreenSize()
 {
-    _world.GetSystem<UI::Manager>().SetScreenSize(Vector2(_screen.Width(), _screen.Height()));
+    const Vector2 size(_screen.Width(), _screen.Height());
+    _world.GetSystem<RenderSystem>().ScreenSize = size;
+    _world.GetSystem<UI::Manager>().SetScreenSize(size);
 }
 
 Image Engine::Screenshot()
@@ -119,9 +123,7 @@ void Engine::Draw()
 {
     Gpu::CollectGarbage();
     Gpu::Statistics() = {};
-    _screen.Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    _world.GetSystem<RenderSystem>().DrawScreen(_screen);
     _world.GetSystem<UI::Manager>().Draw();
 }
 

@@ -47,7 +47,7 @@ public:
     World& GetWorld() { return _world; }
     Scheduler& GetScheduler() { return _scheduler; }
 
-    /// Takes input, updates and draws. False once the world has been asked to quit.
+    /// Takes input, updates and draws. False once the world has been asked to quit. Throws only when drawing fails.
     bool RunFrame();
 
     /// Changes the size of a screen that is no window.

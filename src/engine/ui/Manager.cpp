@@ -1,6 +1,7 @@
 #include "engine/ui/Manager.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/drawing/Painter.h"
@@ -54,6 +55,7 @@ void Manager::OnAfterLateUpdate(float)
 /// The outermost canvases that can be seen, from the back to the front.
 std::vector<Manager::Root> Manager::Roots()
 {
+    const Camera* camera = Camera::Main(_world);
     std::vector<Root> roots;
     for (Canvas* canvas : _canvases)
     {
@@ -65,9 +67,10 @@ std::vector<Manager::Root> Manager::Roots()
         const auto at = [scale](Vector2 origin) { return Affine{{scale.x, 0}, {0, scale.y}, origin}; };
         if (canvas->Mode == CanvasMode::Screen)
             roots.push_back({canvas, {.ToCanvas = at(transform.LocalPosition())}});
-        else if (const auto seen = Project ? Project(transform.Position()) : std::nullopt)
+        else if (const Vector3 seen = camera ? camera->WorldToScreenPoint(transform.Position()) : Vector3(0);
+                 seen.z > 0)
             roots.push_back(
-                {canvas, {.ToCanvas = at(Vector2(*seen) / _pixelsPerUnit), .Pointer = PointerMode::Ignores}, seen->z});
+                {canvas, {.ToCanvas = at(Vector2(seen) / _pixelsPerUnit), .Pointer = PointerMode::Ignores}, seen.z});
     }
     std::ranges::stable_sort(roots, {},
                              [](const Root& root) { return std::pair(root.Source->SortingOrder, -root.Distance); });

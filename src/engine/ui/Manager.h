@@ -4,9 +4,6 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/drawing/BatchRenderer.h"
 
-#include <functional>
-#include <optional>
-
 namespace Brackenvow::UI
 {
 
@@ -47,9 +44,6 @@ public:
     void Draw();
 
     Fonts& GetFonts() { return _fonts; }
-
-    /// Takes a point of the world to pixels and its distance from the camera; to nothing when it cannot be seen.
-    std::function<std::optional<Vector3>(Vector3)> Project;
 
     void OnBeginFrame() override;
     void OnAfterLateUpdate(float deltaTime) override;
