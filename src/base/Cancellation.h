@@ -64,6 +64,20 @@ private:
     Subscriptions _links;
 };
 
+/// Wraps `callback` so that `OperationCanceled` is an ordinary end of it, for handlers that nobody waits for.
+template <class Callback>
+auto IgnoringCancellation(Callback callback)
+{
+    return [call = std::move(callback)]<class... Args>(Args&&... args) {
+        try
+        {
+            call(std::forward<Args>(args)...);
+        }
+        catch (const OperationCanceled&)
+        {}
+    };
+}
+
 /// Wraps `callback` so that calls are dropped once `token` is cancelled: a late answer never reaches an asker that
 /// has gone. The wrapper must be called on the thread that cancels.
 template <class Callback>

@@ -55,6 +55,14 @@ public:
         ForEachSubscriber([&](const Callback& callback) { callback(args...); });
     }
 
+    /// A callback that calls, as `RaiseUnguarded` does, only those who are subscribed now and still are by then.
+    Callback CurrentSubscribers() const
+    {
+        return [entries = _list->Snapshot()](Args... args) {
+            ForEachSubscriber(entries, [&](const Callback& callback) { callback(args...); });
+        };
+    }
+
     bool HasSubscribers() const
     {
         const auto entries = _list->Snapshot();
@@ -118,9 +126,10 @@ private:
         std::atomic<bool> IsActive = true;
     };
 
-    void ForEachSubscriber(auto call)
+    void ForEachSubscriber(auto call) { ForEachSubscriber(_list->Snapshot(), call); }
+
+    static void ForEachSubscriber(const std::shared_ptr<const Entries>& entries, auto call)
     {
-        const auto entries = _list->Snapshot();
         if (!entries)
             return;
         for (const auto& entry : *entries)

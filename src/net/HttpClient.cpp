@@ -1,5 +1,6 @@
 #include "net/HttpClient.h"
 
+#include "base/TextFormat.h"
 #include "net/Url.h"
 
 #include <curl/curl.h>
@@ -16,13 +17,6 @@ constexpr long MaxRedirects = 10;
 
 template <class Handle, auto Release>
 using Owned = std::unique_ptr<Handle, std::integral_constant<decltype(Release), Release>>;
-
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
 
 /// One request on its way. It goes through a multi handle because only that can be woken from another thread.
 class Transfer

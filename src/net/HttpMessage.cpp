@@ -1,7 +1,8 @@
 #include "net/HttpMessage.h"
 
+#include "base/TextFormat.h"
+
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace Brackenvow::Net
@@ -75,10 +76,7 @@ constexpr std::pair<int, std::string_view> StatusNames[] = {
 
 auto Named(std::string_view name)
 {
-    return [name](const HttpHeaders::Field& field) {
-        return std::ranges::equal(field.Name, name,
-                                  [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    };
+    return [name](const HttpHeaders::Field& field) { return EqualsIgnoreCase(field.Name, name); };
 }
 
 bool FitsOnALine(std::string_view text)

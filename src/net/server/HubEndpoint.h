@@ -1,0 +1,49 @@
+#pragma once
+
+#include "net/HttpMessage.h"
+#include "net/WebSocket.h"
+#include "net/hub/HubProtocol.h"
+
+// The server's side of a SignalR hub. An `HttpServer` routes two requests here, after checking who sent them: a POST to
+// the hub's path followed by "/negotiate", and the request for a WebSocket on the path itself.
+
+namespace Brackenvow::Net
+{
+
+/// One connected client. Any thread may call it, and it may be kept after the client has gone.
+class HubPeer
+{
+public:
+    explicit HubPeer(std::shared_ptr<WebSocket> socket) : _socket(std::move(socket)) {}
+
+    void Send(std::string method, HubArguments arguments);
+
+    /// Tells the client that the connection is over, and whether to come back.
+    void Close(std::optional<std::string> error = {}, bool allowReconnect = false);
+
+    WebSocket& Socket() { return *_socket; }
+
+private:
+    const std::shared_ptr<WebSocket> _socket;
+};
+
+/// What one client does. All are optional and run on the server's thread. What one throws is logged, and for a call
+/// costs that message alone.
+struct HubHandlers
+{
+    /// The handshake is done.
+    std::function<void(std::shared_ptr<HubPeer>)> OnConnected;
+    std::function<void(const std::string& method, const HubArguments& arguments)> OnInvocation;
+    /// A record was no hub message, or had an argument that is no byte array. The connection goes on.
+    std::function<void(const std::string& problem)> OnMalformed;
+    /// Only after `OnConnected`.
+    std::function<void()> OnDisconnected;
+};
+
+/// Offers the WebSocket transport. The connection token is not kept: the hub's own authorisation decides who connects.
+HttpResponse AnswerHubNegotiation();
+
+/// Speaks the handshake, the framing and the pings on one WebSocket.
+WebSocketHandlers ServeHub(HubHandlers handlers);
+
+} // namespace Brackenvow::Net
