@@ -23,6 +23,19 @@ public:
         return arguments;
     }
 
+    template <class T>
+    void Add(T value)
+    {
+        const auto storage = std::make_shared<T>(std::move(value));
+        _entries.push_back({typeid(T), storage.get(), storage});
+    }
+
+    template <class T>
+    void Add(std::reference_wrapper<T> reference)
+    {
+        _entries.push_back({typeid(T), const_cast<std::remove_const_t<T>*>(&reference.get()), nullptr});
+    }
+
     /// Removes and returns the first argument of that type; null if there is none.
     void* Take(std::type_index type)
     {
@@ -39,19 +52,6 @@ private:
         void* Object;
         std::shared_ptr<void> Storage;
     };
-
-    template <class T>
-    void Add(T value)
-    {
-        const auto storage = std::make_shared<T>(std::move(value));
-        _entries.push_back({typeid(T), storage.get(), storage});
-    }
-
-    template <class T>
-    void Add(std::reference_wrapper<T> reference)
-    {
-        _entries.push_back({typeid(T), const_cast<std::remove_const_t<T>*>(&reference.get()), nullptr});
-    }
 
     std::vector<Entry> _entries;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/audio/AudioClipFormat.h"
+#include "game/foundation/data/AssetReference.h"
+
+namespace Brackenvow
+{
+
+struct SFXDataDataEntry
+{
+    std::string Name;
+    AssetReference<AudioClip> Clip;
+};
+BOOST_DESCRIBE_STRUCT(SFXDataDataEntry, (), (Name, Clip))
+
+/// Sounds and tunes by name.
+struct SFXData
+{
+    /// Null for an unknown name.
+    const SFXDataDataEntry* GetSFX(std::string_view sfx) const
+    {
+        return FindEntry(Entries, &SFXDataDataEntry::Name, sfx);
+    }
+
+    std::vector<SFXDataDataEntry> Entries;
+};
+BOOST_DESCRIBE_STRUCT(SFXData, (), (Entries))
+
+/// The sounds of the controls.
+struct ButtonsData
+{
+    AssetReference<AudioClip> ButtonClick;
+    AssetReference<AudioClip> BackButtonClick;
+    AssetReference<AudioClip> ToggleOn;
+    AssetReference<AudioClip> ToggleOff;
+    AssetReference<AudioClip> ShowPopup;
+    AssetReference<AudioClip> HidePopup;
+};
+BOOST_DESCRIBE_STRUCT(ButtonsData, (), (ButtonClick, BackButtonClick, ToggleOn, ToggleOff, ShowPopup, HidePopup))
+
+} // namespace Brackenvow

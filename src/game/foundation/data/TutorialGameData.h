@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Event.h"
+#include "game/foundation/mirrors/CreatureMirrors.h"
+
+namespace Brackenvow
+{
+
+/// The tutorial's fixed parties, and the word that it is over.
+struct TutorialGameData
+{
+    std::vector<AccountCreatureDtoWrapper> PlayerCreatures;
+    std::vector<AccountCreatureDtoWrapper> EnemyCreatures;
+    Event<> OnTutorialFinished;
+};
+
+/// The parties that the current match goes back to after the tutorial.
+struct InitializationGameData
+{
+    std::vector<AccountCreatureDtoWrapper> PlayerCreatureInitializations;
+    std::vector<AccountCreatureDtoWrapper> EnemyCreatureInitializations;
+};
+
+} // namespace Brackenvow

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <future>
+
+namespace Brackenvow
+{
+
+/// The main-thread work queue: any thread enqueues, and once a frame the main thread runs everything in order.
+/// Work that the main thread enqueues during a drain runs in that drain; another thread's waits for the next.
+///
+/// The first one created becomes the instance and survives scene loads. When it is destroyed, the work that is still
+/// queued is dropped.
+class CorvaneCoroutineDispatcher final : public Component
+{
+public:
+    static bool Exists();
+
+    /// Fails if there is none.
+    static CorvaneCoroutineDispatcher& Instance();
+
+    /// What the action throws is logged, and the drain goes on.
+    void Enqueue(std::function<void()> action);
+
+    /// Calls `start` in the next drain, and keeps the routine that it returns going.
+    void EnqueueRoutine(std::function<Routine()> start);
+
+    /// For another thread that has to wait until `action` has run. The future holds the action's failure, or
+    /// `OperationCanceled` if the action was dropped. The main thread must never wait for it.
+    std::future<void> EnqueueAsync(std::function<void()> action);
+
+private:
+    void OnCreate() override;
+    void OnUpdate(float deltaTime) override;
+    void OnDestroy() override;
+};
+
+} // namespace Brackenvow
