@@ -9,7 +9,6 @@ uniform vec3 uEmission;
 uniform float uRim;
 uniform float uUnlit;
 uniform float uCover; // 0 for additive materials
-uniform vec3 uEye;
 uniform float uTime;
 uniform float uRipple;
 uniform sampler2D uTexture;
@@ -19,6 +18,8 @@ uniform float uShadowTexel;
 in vec4 vColor;
 in vec3 vNormal;
 in vec3 vToEye;
+in vec3 vMirror;
+in vec2 vGround;
 in vec3 vSurface;
 in vec3 vShadow;
 in vec2 vUv;
@@ -33,10 +34,11 @@ float Sunlight()
     float light = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a)
                         + texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
 #else
-    float light = texture(uShadowMap, vShadow);
+    vec3 a = vec3(0.5, 0.5, 0.0) * uShadowTexel;
+    float light = 0.5 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a));
 #endif
     vec2 fromCenter = vShadow.xy * 2.0 - 1.0;
-    return mix(0.12 + 0.88 * light, 1.0, clamp(dot(fromCenter, fromCenter) * 4.0 - 3.0, 0.0, 1.0));
+    return mix(0.2 + 0.8 * light, 1.0, clamp(dot(fromCenter, fromCenter) * 4.0 - 3.0, 0.0, 1.0));
 #else
     return 1.0;
 #endif
@@ -45,7 +47,7 @@ float Sunlight()
 #ifdef RIPPLE
 float Glints()
 {
-    vec2 at = (uEye - vToEye).xz;
+    vec2 at = vGround;
     float waves = sin(at.x * 1.3 + uTime * 0.9 + 1.7 * sin(at.y * 0.9 - uTime * 0.5))
                 * sin(at.y * 2.6 + uTime * 0.7 + 1.4 * sin(at.x * 0.7 + uTime * 0.4));
     return (0.22 * smoothstep(0.72, 0.86, waves) + 0.035 * waves) * uRipple;
@@ -60,20 +62,21 @@ void main()
     base *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 toEye = normalize(vToEye);
     float towardsSun = dot(normal, uSunDirection);
-    float towardsEye = max(dot(normal, toEye), 0.0);
+    float towardsEye = max(dot(normal, vToEye), 0.0);
 
     float lit = smoothstep(-0.08, 0.28, towardsSun) * Sunlight();
     vec3 shade = mix(uBounceColor, uShadeColor, normal.y * 0.5 + 0.5) * (0.92 + 0.2 * towardsEye);
-    vec3 color = base.rgb * mix(shade, uSunColor * (0.86 + 0.16 * towardsSun), lit);
+    // Shade deepens a colour instead of greying it, and takes a little of the sky's own.
+    float strongest = max(max(base.r, base.g), max(base.b, 0.01));
+    vec3 shaded = base.rgb * (0.82 + 0.34 * base.rgb / strongest) * shade + uShadeColor * vec3(0.0, 0.025, 0.07);
+    vec3 color = mix(shaded, base.rgb * uSunColor * (0.88 + 0.14 * towardsSun), lit);
 
-    float rim = smoothstep(0.52, 0.95, 1.0 - towardsEye) * clamp(0.6 + 0.4 * (normal.y + towardsSun), 0.0, 1.0);
+    float rim = smoothstep(0.42, 0.88, 1.0 - towardsEye) * clamp(0.6 + 0.4 * (normal.y + towardsSun), 0.0, 1.0);
     color += uRimColor * (0.35 + 0.65 * base.rgb) * (rim * uRim);
 
-    // The highlight leans towards the eye, so that eyes keep theirs wherever the sun stands.
     float gloss = vSurface.y;
-    float mirror = dot(normal, normalize(toEye * 1.7 + uSunDirection));
+    float mirror = dot(normal, vMirror);
     color += uSunColor * (smoothstep(0.9 + 0.072 * gloss, 1.0 - 0.018 * gloss, mirror) * gloss * (0.3 + 0.6 * gloss));
 
     color = mix(color, base.rgb * (1.0 + 0.15 * vSurface.x), max(vSurface.x, uUnlit)) + uEmission;

@@ -214,7 +214,7 @@ void ScenePainter::Finish(const SceneView& view, RenderTarget& target)
     _canvas->BindColor(0);
     Shader& shader = view.Quality.Edges == Smoothing::Filtered ? _smoothingFinish : _finish;
     shader.Use();
-    shader.Set("uTexel", 1.0f / Vector2(_canvas->Width(), _canvas->Height()));
+    shader.Set("uSize", Vector2(_canvas->Width(), _canvas->Height()));
     shader.Set("uVignette", view.Background ? 0.0f : view.Light.Vignette);
     CoverScreen();
 }

@@ -7,7 +7,7 @@ namespace Brackenvow
 {
 namespace
 {
-constexpr int Resolution = 1536;
+constexpr int Resolution = 2048;
 
 Matrix SunViewProjection(const Lighting& light)
 {
