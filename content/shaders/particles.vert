@@ -3,6 +3,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor; // premultiplied; less alpha than that adds light
 
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
 
 out vec2 vUv;
 out vec4 vColor;
@@ -11,5 +12,8 @@ void main()
 {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    // Sliding towards the eye changes only what hides it: a burst inside a creature shows, and so does a shadow on
+    // uneven ground.
+    vec3 toEye = uEye - aPosition;
+    gl_Position = uViewProjection * vec4(aPosition + toEye * min(0.55 / length(toEye), 0.3), 1.0);
 }

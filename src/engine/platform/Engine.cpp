@@ -1,5 +1,7 @@
 #include "engine/platform/Engine.h"
 
+#include "base/Container.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -45,6 +47,7 @@ Engine::~Engine() = default;
 void Engine::AddSystems(const EngineOptions& options)
 {
     const auto dataFolder = options.DataFolder.empty() ? DefaultDataFolder() : options.DataFolder;
+    _world.EngineScope().BindInstance(std::make_shared<AssetCatalogue>(ContentFolder()));
     _world.AddSystem<Application>(dataFolder, options.CommandLine);
     _world.AddSystem<Preferences>(dataFolder / "preferences.json");
     _world.AddSystem<StringTables>(ContentFolder() / "texts");

@@ -36,7 +36,8 @@ struct EngineOptions
 /// says to stop. There is at most one that draws; the thread that makes it is the main thread.
 ///
 /// The world's systems, which components get by `GetSystem` or by injection, include `Application`, `Preferences`,
-/// `StringTables`, `Haptics`, `Audio`, `Input`, `UI::Signals`, `UI::Popups` and `UI::Manager`.
+/// `StringTables`, `Haptics`, `Audio`, `Input`, `UI::Signals`, `UI::Popups` and `UI::Manager`, and those
+/// of `AddStageSystems`. The `AssetCatalogue` is had in the same ways.
 class Engine
 {
 public:

@@ -7,7 +7,7 @@ namespace Brackenvow
 {
 class SpriteBatch;
 
-/// A mark on the level ground at its object's feet: by default, a soft shadow.
+/// A mark on the roughly level ground at its object's feet: by default, a soft shadow.
 class GroundDecal final : public Component
 {
 public:

@@ -17,8 +17,6 @@ namespace
 {
 void CollectMeshes(std::span<MeshRenderer* const> renderers, LayerMask layers, SceneView& view)
 {
-    // The stencil has eight bits.
-    constexpr std::size_t MaxOutlines = 255;
     std::map<const Outline*, int> outlineNumbers;
     for (MeshRenderer* renderer : renderers)
     {
@@ -28,7 +26,8 @@ void CollectMeshes(std::span<MeshRenderer* const> renderers, LayerMask layers, S
         renderer->Submit(view.Items);
 
         const Outline* outline = renderer->OutlinedBy.Get();
-        if (!outline || !outline->IsActiveAndEnabled() || outline->Tint.A <= 0 || view.Outlines.size() == MaxOutlines)
+        if (!outline || !outline->IsActiveAndEnabled() || outline->Tint.A <= 0 ||
+            view.Outlines.size() == SceneView::MaxOutlines)
             continue;
         const auto [number, isNew] = outlineNumbers.try_emplace(outline, int(view.Outlines.size()) + 1);
         if (isNew)

@@ -14,6 +14,10 @@ using Smoothing = QualitySettings::Smoothing;
 
 constexpr int ShadowUnit = 1;
 
+// The stencil notes which outline each pixel belongs to, and whether it shows a skinned mesh.
+constexpr int OutlineBits = SceneView::MaxOutlines;
+constexpr int SkinnedBit = OutlineBits + 1;
+
 void Switch(GLenum capability, bool on)
 {
     (on ? glEnable : glDisable)(capability);
@@ -85,7 +89,6 @@ void ScenePainter::Paint(const SceneView& view, SpriteBatch& decals, SpriteBatch
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    // The stencil notes which outline each pixel belongs to.
     const auto [solid, translucent] = SortVisible(view);
     BeginSurfaces(view, hasShadows);
     glEnable(GL_STENCIL_TEST);
@@ -99,7 +102,7 @@ void ScenePainter::Paint(const SceneView& view, SpriteBatch& decals, SpriteBatch
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PaintSurfaces(translucent);
-    PaintSprites(view, decals);
+    PaintDecals(view, decals);
     PaintOutlines(view, solid, target);
     PaintSprites(view, effects);
 
@@ -155,7 +158,7 @@ void ScenePainter::PaintSurfaces(const Items& items)
         SetMaterial(_surface.Use(*item, features), material);
         Switch(GL_CULL_FACE, !material.IsDoubleSided);
         glFrontFace(glm::determinant(item->World) < 0 ? GL_CW : GL_CCW);
-        glStencilFunc(GL_ALWAYS, item->Outline, 0xFF);
+        glStencilFunc(GL_ALWAYS, item->Outline | (item->Bones.empty() ? 0 : SkinnedBit), 0xFF);
         item->Part->Shape->Draw();
     }
     glFrontFace(GL_CCW);
@@ -191,9 +194,20 @@ void ScenePainter::PaintOutlines(const SceneView& view, const Items& items, cons
         shader.Set("uColor", Rgba(style.Tint));
         shader.Set("uWidth", pixel * style.Width);
         // Only outside the silhouette, and each pixel once.
-        glStencilFunc(GL_NOTEQUAL, item->Outline, 0xFF);
+        glStencilFunc(GL_NOTEQUAL, item->Outline, OutlineBits);
         item->Part->Shape->DrawWelded();
     }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ScenePainter::PaintDecals(const SceneView& view, SpriteBatch& decals)
+{
+    // They fall on the scenery, and not on the feet that stand in them.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, SkinnedBit);
+    glStencilMask(0);
+    PaintSprites(view, decals);
+    glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -201,6 +215,7 @@ void ScenePainter::PaintSprites(const SceneView& view, SpriteBatch& sprites)
 {
     _sprites.Use();
     _sprites.Set("uViewProjection", view.ViewProjection);
+    _sprites.Set("uEye", view.Eye());
     _atlas.Bind();
     sprites.Draw();
 }

@@ -26,6 +26,7 @@ private:
     void PaintSurfaces(const Items& items);
     void PaintSky(const SceneView& view);
     void PaintOutlines(const SceneView& view, const Items& items, const RenderTarget& target);
+    void PaintDecals(const SceneView& view, SpriteBatch& decals);
     void PaintSprites(const SceneView& view, SpriteBatch& sprites);
     void Finish(const SceneView& view, RenderTarget& target);
     void CoverScreen();

@@ -43,6 +43,8 @@ struct DrawItem
 /// change.
 struct SceneView
 {
+    static constexpr std::size_t MaxOutlines = 127;
+
     Matrix CameraToWorld{1};
     Matrix ViewProjection{1};
     /// In place of the sky.
