@@ -54,14 +54,20 @@ void JsonReader::ExpectOrNull(JsonValue::Kind kind) const
         Expect(kind);
 }
 
+std::string JsonReader::Location() const
+{
+    return std::string(_origin) + (_parent && !_origin.empty() ? ": " : "") + Path();
+}
+
 void JsonReader::Fail(std::string_view problem) const
 {
-    throw JsonError((_parent ? Path() + ": " : "") + std::string(problem));
+    const std::string location = Location();
+    throw JsonError((location.empty() ? "" : location + ": ") + std::string(problem));
 }
 
 JsonReader JsonReader::Child(const JsonValue& value) const
 {
-    JsonReader child(value, _mode);
+    JsonReader child(value, _mode, _origin);
     child._parent = this;
     return child;
 }

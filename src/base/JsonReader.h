@@ -30,7 +30,10 @@ struct JsonMapping;
 class JsonReader
 {
 public:
-    JsonReader(const JsonValue& document, JsonMode mode) : _value(&document), _mode(mode) {}
+    /// `origin`, such as a file name, goes in front of every location.
+    JsonReader(const JsonValue& document, JsonMode mode, std::string_view origin = {})
+        : _value(&document), _mode(mode), _origin(origin)
+    {}
 
     const JsonValue& Value() const { return *_value; }
     JsonMode Mode() const { return _mode; }
@@ -54,6 +57,8 @@ public:
     void Expect(JsonValue::Kind kind) const;
     /// As Expect, but a lenient reader lets null through, for a type that has an empty value.
     void ExpectOrNull(JsonValue::Kind kind) const;
+    /// The origin and the path, as error messages give them.
+    std::string Location() const;
     /// Throws a JsonError such as "Phases[0].Min: expected a number, found a string".
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -63,6 +68,7 @@ private:
 
     const JsonValue* _value;
     JsonMode _mode;
+    std::string_view _origin;
     const JsonReader* _parent = nullptr;
     std::string_view _name;
     std::size_t _index = 0;
