@@ -112,8 +112,8 @@ TEST(PayloadVectors, AFullRoomDeclaresTheSameClassesAsItsVector)
 
 TEST(PayloadVectors, ASharedDefinitionStaysOneObject)
 {
-    const auto decoded = ToObject<RoomStateBundleDto>(
-        ReadBytes(VectorsDirectory() / "payloads/RoomStateBundleDto.shared-definition.bin"));
+    const auto file = SourceDirectory() / "tests/data/vectors/payloads/RoomStateBundleDto.shared-definition.bin";
+    const auto decoded = ToObject<RoomStateBundleDto>(ReadBytes(file));
     for (const auto& bundle : {decoded, ToObject<RoomStateBundleDto>(ToByteArray(decoded.value()))})
     {
         const AbilityPhaseDto& phase = bundle->Snapshot->Players.at(0).Creatures.at(0).Abilities.at(0).Phases.at(0);
