@@ -17,8 +17,15 @@ namespace
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+/// SDL keeps an error text for each thread, and frees it only for the threads that it started itself.
+struct ThreadCleanup
+{
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 Stream Open(std::string_view bytes)
 {
+    thread_local const ThreadCleanup cleanup;
     if (bytes.empty())
         throw std::runtime_error("the image is empty");
     return {SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose};
@@ -98,6 +105,9 @@ Image Image::Decode(std::string_view bytes, std::int64_t maxPixels)
 
 Image Image::FromSvg(std::string_view svg, int width, int height)
 {
+    // The rasteriser would quietly draw the first half of a file that was cut short.
+    if (svg.rfind("</svg>") == svg.npos)
+        throw std::runtime_error("the image is damaged (the SVG has no end)");
     return FromSurface(IMG_LoadSizedSVG_RW(Open(svg).get(), width, height));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace Brackenvow::Testing
 {
@@ -71,6 +72,25 @@ TEST_F(DrawingTest, SkinFollowsItsBonesAlsoThoseOfAnotherBody)
     EXPECT_EQ(Gpu::Statistics().DrawCalls, 1) << "what is out of sight is not drawn";
     part.Bones = {body.FindRecursive("Rig"), body.FindRecursive("Top")};
     EXPECT_THAT(Shown({1.8f, 1.8f, 0}), IsRed());
+}
+
+TEST_F(DrawingTest, MaterialsTextureBlendAndAdd)
+{
+    Material& material = Spawn("post").GetComponentInChildren<MeshRenderer>()->Parts[0].Surface;
+    material = {
+        .BaseTexture = std::make_shared<Texture>(Image(2, 2, {0, 255, 0, 255})), .Ripple = 0.1f, .IsUnlit = true};
+    EXPECT_THAT(Shown({0, 1, 0}), IsGreen());
+
+    Eye.Background = Color{1, 0, 0, 1};
+    material.BaseColor.A = 0.5f;
+    for (const auto& [blend, red] :
+         {std::pair(Material::Blending::Translucent, 128), {Material::Blending::Additive, 255}})
+    {
+        material.Blend = blend;
+        const Pixel shown = Shown({0, 1, 0});
+        EXPECT_NEAR(shown.R, red, 6);
+        EXPECT_NEAR(shown.G, 128, 6);
+    }
 }
 
 TEST_F(DrawingTest, OutlineSurroundsTheJointSilhouetteOnly)
