@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalogue.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -110,7 +111,7 @@ std::vector<AssetLocation> AssetCatalogue::Locate(std::string_view keyOrLabel) c
 
 AssetHandle AssetCatalogue::LoadAny(std::string_view key) const
 {
-    return LoadFirst<Template, Sprite, AnimatorController, Lighting, std::string>(*this, key);
+    return LoadFirst<Template, Sprite, AudioClip, AnimatorController, Lighting, std::string>(*this, key);
 }
 
 Task<AssetHandle> AssetCatalogue::LoadAnyAsync(std::string key) const

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/GltfImport.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/EffectPlayer.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Sprite.h"
@@ -97,6 +98,16 @@ Sprite Parse(Type<Sprite>, const AssetCatalogue&, const AssetLocation& location)
     return *Sprite::FromImage(location.File.extension() == ".svg" ? Image::FromSvg(bytes) : Image::Decode(bytes));
 }
 
+bool Holds(Type<AudioClip>, const AssetLocation& location)
+{
+    return location.File.extension() == ".wav" || location.File.extension() == ".ogg";
+}
+
+AudioClip Parse(Type<AudioClip>, const AssetCatalogue&, const AssetLocation& location)
+{
+    return AudioClip::Load(location.File);
+}
+
 bool Holds(Type<std::string>, const AssetLocation&)
 {
     return true;
@@ -126,5 +137,6 @@ template struct AssetFormat<Effect>;
 template struct AssetFormat<AnimatorController>;
 template struct AssetFormat<Lighting>;
 template struct AssetFormat<Sprite>;
+template struct AssetFormat<AudioClip>;
 template struct AssetFormat<std::string>;
 } // namespace Brackenvow

@@ -8,6 +8,7 @@ namespace Brackenvow
 {
 class AssetCatalogue;
 struct AnimatorController;
+struct AudioClip;
 struct Effect;
 struct Lighting;
 struct Model;
@@ -29,11 +30,12 @@ struct AssetLocation
 template <class T>
 struct AssetFormat;
 
-/// A `Template` is made of a model or an effect, a `Sprite` of PNG, JPEG or SVG, and a text of any file.
+/// A `Template` is made of a model or an effect, a `Sprite` of PNG, JPEG or SVG, an `AudioClip` of WAV or Ogg, and a
+/// text of any file.
 template <class T>
 concept EngineAsset = std::same_as<T, Template> || std::same_as<T, Model> || std::same_as<T, Effect> ||
                       std::same_as<T, AnimatorController> || std::same_as<T, Lighting> || std::same_as<T, Sprite> ||
-                      std::same_as<T, std::string>;
+                      std::same_as<T, AudioClip> || std::same_as<T, std::string>;
 
 template <EngineAsset T>
 struct AssetFormat<T>

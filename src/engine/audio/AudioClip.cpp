@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace Brackenvow
@@ -56,12 +57,11 @@ bool ReadOgg(const std::filesystem::path& file, AudioClip& clip)
 }
 } // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file)
+AudioClip AudioClip::Load(const std::filesystem::path& file)
 {
-    auto clip = std::make_shared<AudioClip>();
-    clip->Name = file.stem();
-    const bool read = file.extension() == ".ogg" ? ReadOgg(file, *clip) : ReadWav(file, *clip);
-    if (!read || clip->SampleRate <= 0 || clip->Frames() == 0)
+    AudioClip clip{.Name = file.stem()};
+    const bool read = file.extension() == ".ogg" ? ReadOgg(file, clip) : ReadWav(file, clip);
+    if (!read || clip.SampleRate <= 0 || clip.Frames() == 0)
         throw std::runtime_error("Cannot read the sound " + file.string());
     return clip;
 }

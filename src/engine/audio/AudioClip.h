@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,6 @@ struct AudioClip
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(SampleRate); }
 
     /// Reads a WAV or Ogg Vorbis file and names the clip after it. Throws an error that names the file.
-    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
+    static AudioClip Load(const std::filesystem::path& file);
 };
 } // namespace Brackenvow

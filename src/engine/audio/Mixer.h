@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>

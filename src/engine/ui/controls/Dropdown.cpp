@@ -53,7 +53,7 @@ void Dropdown::Show()
     const float height = static_cast<float>(std::min(count, Style.MaxItems)) * Style.ItemHeight + 2 * Margin;
     const bool opensUpwards = GetRect().CanvasBounds().Min.y < height + Margin;
 
-    const Node list = Node(GetObject()).Child("List").IgnoreLayout().With<Canvas>(canvas->SortingOrder + 1);
+    const Node list = Node(GetObject()).Child("List").Fill().IgnoreLayout().With<Canvas>(canvas->SortingOrder + 1);
     _list = &list.Object();
     const Node outside = list.Child("Outside").Fill(-TextLayout::Unbounded);
     _whileExpanded += outside.Add<TapCatcher>().OnTap.Subscribe(this, &Dropdown::Hide);

@@ -144,19 +144,20 @@ void Painter::Picture(const Rect& rect, const Sprite& sprite, float radius)
 void Painter::Text(Vector2 origin, const TextLayout& layout, const TextStyle& style)
 {
     // Whole passes, so that no letter's outline covers its neighbour.
-    const float outline = std::min(style.OutlineWidth * layout.FontSize / style.Size, layout.FontSize / 8);
+    const float weight = style.Weight * layout.FontSize;
+    const float outline = std::min(style.Weight + style.OutlineWidth / style.Size, 0.125f) * layout.FontSize;
     if (style.Shadow.A > 0)
         Letters(origin + style.ShadowOffset, layout, style.Shadow, outline, false);
-    if (outline > 0)
+    if (style.OutlineWidth > 0)
         Letters(origin, layout, style.Outline, outline, false);
-    Letters(origin, layout, style.Ink, 0, true);
+    Letters(origin, layout, style.Ink, weight, true);
 }
 
-void Painter::Letters(Vector2 origin, const TextLayout& layout, Color ink, float outlineWidth, bool tagged)
+void Painter::Letters(Vector2 origin, const TextLayout& layout, Color ink, float thickening, bool tagged)
 {
     const Affine& map = _placement.ToCanvas;
     const float pixelsPerShade = 2.0f * GlyphAtlas::Spread / GlyphAtlas::PixelsPerEm * layout.FontSize * _scale;
-    const float reach = std::min(outlineWidth * _scale, pixelsPerShade / 2 - 0.6f);
+    const float reach = std::min(thickening * _scale, pixelsPerShade / 2 - 0.6f);
     const float spread = float{GlyphAtlas::Spread} / GlyphAtlas::PixelsPerEm;
     // As much of the blank margin as this pass leaves untouched is not drawn at all.
     const float trim = std::max(0.0f, spread - (reach + 1) / (_scale * layout.FontSize));

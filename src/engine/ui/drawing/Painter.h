@@ -56,7 +56,7 @@ private:
 
     Vector4 Blend(Color color) const;
     void RoundedRect(Paint paint, float reach, float rim, bool hollow);
-    void Letters(Vector2 origin, const TextLayout& layout, Color ink, float outlineWidth, bool tagged);
+    void Letters(Vector2 origin, const TextLayout& layout, Color ink, float thickening, bool tagged);
     void Quad(const Rect& quad, const Paint& paint);
     void Emit(Polygon polygon, const Rect& quad, const Paint& paint);
 

@@ -19,7 +19,10 @@ struct TextStyle
     float MinSize = 0;
     float LineHeight = 1.25f;
 
-    /// At most an eighth of `Size`.
+    /// Thickens the strokes on each side by this share of the size: 0.02 makes the title face chunky.
+    float Weight = 0;
+
+    /// Together with the weight, at most an eighth of `Size`.
     float OutlineWidth = 0;
     Color Outline{0, 0, 0, 1};
     Color Shadow{0, 0, 0, 0};

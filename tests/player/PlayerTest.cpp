@@ -1,0 +1,62 @@
+#include "common/Paths.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+namespace Brackenvow::Testing
+{
+namespace
+{
+
+using namespace testing;
+
+/// The exit code and all that it printed.
+std::pair<int, std::string> RunPlayer(const std::string& launcher, const std::string& options)
+{
+    const TemporaryDirectory data;
+    const std::string command = "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                                "XDG_RUNTIME_DIR='" +
+                                data.Path().string() + "' XDG_DATA_HOME='" + data.Path().string() + "' " + launcher +
+                                " timeout 60 '" + (ProgramDirectory() / "brackenvow").string() + "' " + options +
+                                " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int byte = 0; (byte = fgetc(pipe)) != EOF;)
+        output += static_cast<char>(byte);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(Player, HelpsWithoutADisplay)
+{
+    EXPECT_THAT(RunPlayer("", "--help"), Pair(0, AllOf(StartsWith("Usage: brackenvow"), HasSubstr("--server URL"))));
+}
+
+TEST(Player, SaysInOneLineWhyItCannotStart)
+{
+    const struct
+    {
+        const char* Launcher;
+        const char* Options;
+        int ExitCode;
+        const char* Reason;
+    } cases[] = {
+        {"", "", 1, "no display"},
+        {"", "--sever x", 2, "no option --sever"},
+        {"", "--data --scene x", 2, "--data needs a value"},
+        {"xvfb-run -a -s '-extension GLX' env __EGL_VENDOR_LIBRARY_FILENAMES=absent", "", 1, "OpenGL ES 3"},
+        {"xvfb-run -a", "--data /dev/null/data", 1, "/dev/null/data"},
+    };
+    for (const auto& [launcher, options, expectedCode, reason] : cases)
+    {
+        const auto [exitCode, output] = RunPlayer(launcher, options);
+        EXPECT_EQ(exitCode, expectedCode) << reason;
+        EXPECT_THAT(output, AllOf(StartsWith("brackenvow: "), HasSubstr(reason)));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+} // namespace
+} // namespace Brackenvow::Testing
