@@ -1,5 +1,6 @@
 #include "common/Paths.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -16,11 +17,11 @@ using namespace testing;
 std::pair<int, std::string> RunPlayer(const std::string& launcher, const std::string& options)
 {
     const TemporaryDirectory data;
-    const std::string command = "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                                "XDG_RUNTIME_DIR='" +
-                                data.Path().string() + "' XDG_DATA_HOME='" + data.Path().string() + "' " + launcher +
-                                " timeout 60 '" + (ProgramDirectory() / "brackenvow").string() + "' " + options +
-                                " 2>&1";
+    // The display's driver and the desktop's message bus never free what they allocate as they start.
+    const std::string command = fmt::format(
+        "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+        "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} timeout 60 '{2}' {3} 2>&1",
+        data.Path().string(), launcher, (ProgramDirectory() / "brackenvow").string(), options);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int byte = 0; (byte = fgetc(pipe)) != EOF;)

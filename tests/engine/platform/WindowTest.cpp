@@ -12,6 +12,10 @@
 
 #include <csignal>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Brackenvow::Testing
 {
 namespace
@@ -53,6 +57,10 @@ private:
 
 TEST(Window, TakesARealMouseAndKeyboardAndRunsSilentWithoutAnAudioDevice)
 {
+#if __has_feature(address_sanitizer)
+    // The display's driver and the desktop's message bus leak. The same scene is checked for leaks off screen.
+    const __lsan::ScopedDisabler ignoreLeaks;
+#endif
     const VirtualDisplay display;
     setenv("SDL_AUDIODRIVER", "absent", 1);
     const LogCapture logged;
