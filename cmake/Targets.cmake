@@ -58,7 +58,8 @@ function(brackenvow_tests label)
         add_dependencies(${label}-tests ${ARG_DEPENDS})
     endif()
     gtest_discover_tests(${label}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${label})
+        PROPERTIES LABELS ${label}
+            ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
 endfunction()
 
 # Adds each of the folders below `root` that has a CMakeLists.txt.
