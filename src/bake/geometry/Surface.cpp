@@ -1,5 +1,7 @@
 #include "bake/geometry/Surface.h"
 
+#include "bake/geometry/Relax.h"
+
 #include <meshoptimizer.h>
 
 #include <unordered_map>
@@ -125,7 +127,7 @@ void Complete(Mesh& mesh)
         const vec3 position = mesh.Vertices[i].Position;
         twins[i] = position.x == 0 ? i : static_cast<unsigned>(mesh.Vertices.size());
         if (twins[i] != i)
-            mesh.Vertices.push_back({position * MirrorX});
+            mesh.Vertices.push_back({position * MirrorX, mesh.Vertices[i].Normal * MirrorX});
     }
     for (const auto& [a, b, c] : std::vector(mesh.Triangles))
         mesh.Triangles.push_back({twins[a], twins[c], twins[b]});
@@ -139,9 +141,10 @@ Mesh MeshSurface(const Field& field, std::size_t triangles)
     if (mesh.Triangles.empty())
         return mesh;
     Simplify(mesh, triangles / 2);
-    Complete(mesh);
     for (Vertex& vertex : mesh.Vertices)
         vertex.Normal = field.Normal(vertex.Position);
+    Relax(mesh, field);
+    Complete(mesh);
     return mesh;
 }
 
