@@ -35,8 +35,6 @@ Creature::Creature(const std::filesystem::path& file, const std::filesystem::pat
 {
     if (!_source.Body || _source.Bones.empty())
         throw JsonError(file.string() + ": a creature needs Bones and a Body");
-    if (*_source.BodyScale <= 0)
-        _source.BodyScale.Fail("must be above 0");
     _mannequin = MakeMannequin(_source);
 }
 

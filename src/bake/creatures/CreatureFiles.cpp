@@ -38,7 +38,7 @@ std::vector<Joint> AddLooseJoints(GltfWriter& writer, const Skeleton& skeleton, 
 
 std::string WriteModel(const Creature& creature, const Mesh& mesh, bool isBody)
 {
-    GltfWriter writer(1 / *creature.Source().BodyScale);
+    GltfWriter writer(1 / creature.Source().BodyScale);
     const auto joints = isBody ? AddRig(writer, creature.Rig()) : AddLooseJoints(writer, creature.Rig(), mesh);
     writer.SetMesh(writer.AddNode("Mesh"), mesh, writer.AddMaterial("Vinyl"), joints);
     return writer.Finish();
@@ -46,20 +46,18 @@ std::string WriteModel(const Creature& creature, const Mesh& mesh, bool isBody)
 
 std::string WriteClips(const Creature& creature, const RiggingSource& rigging)
 {
-    GltfWriter writer(1 / *creature.Source().BodyScale);
+    GltfWriter writer(1 / creature.Source().BodyScale);
     const std::vector<Joint> joints = AddRig(writer, creature.Rig());
     for (const auto& [name, clip] : creature.Source().Clips)
     {
-        if (*clip.Seconds <= 0)
-            clip.Seconds.Fail("must be above 0");
         std::vector<Track> tracks = clip.Tracks;
         for (const Reference& motion : clip.Motions)
             std::ranges::copy(Resolve(motion, rigging.Motions, "motion"), std::back_inserter(tracks));
 
-        const float steps = std::ceil(*clip.Seconds * FramesPerSecond);
+        const float steps = std::ceil(clip.Seconds * FramesPerSecond);
         std::vector<float> times;
         for (float step = 0; step <= steps; ++step)
-            times.push_back(*clip.Seconds * step / steps);
+            times.push_back(clip.Seconds * step / steps);
 
         std::vector<NodeMotion> motions = SampleTracks(tracks, creature.Rig(), times.size());
         for (NodeMotion& motion : motions)
@@ -76,7 +74,7 @@ JsonValue StateOf(const std::string& name, const ClipSource& clip)
     {
         const auto event = [&](float share, const std::string& flag, bool always) {
             return JsonValue::Object(
-                {{"Time", share * *clip.Seconds}, {"Name", "Change" + name + "Attack" + flag}, {"Always", always}});
+                {{"Time", share * clip.Seconds}, {"Name", "Change" + name + "Attack" + flag}, {"Always", always}});
         };
         state.Add("Events", JsonValue::Array({event(*clip.Strike, "True", false), event(AttackEnd, "False", true)}));
     }
@@ -85,7 +83,7 @@ JsonValue StateOf(const std::string& name, const ClipSource& clip)
 
 std::string WriteController(const Creature& creature, const RiggingSource& rigging)
 {
-    JsonValue controller = rigging.Controller;
+    JsonValue controller = ToJsonValue(rigging.Controller);
     controller.Add("Clips", creature.Name() + "/animations");
     JsonValue& states = controller.Add("States", JsonValue::Array());
     for (const auto& [name, clip] : creature.Source().Clips)

@@ -26,7 +26,7 @@ BOOST_DESCRIBE_STRUCT(SkinSource, (), (Name, Colors, Markings))
 /// A clip, and the animator state of the same name that plays it.
 struct ClipSource
 {
-    Located<float> Seconds{1};
+    Positive Seconds;
     bool Loop = false;
     bool Final = false;
     /// For an attack, when the blow lands, from 0 to 1.
@@ -41,7 +41,7 @@ BOOST_DESCRIBE_STRUCT(ClipSource, (), (Seconds, Loop, Final, Strike, Motions, Tr
 struct CreatureSource
 {
     /// The scale that the game gives the body. The models are baked that much smaller.
-    Located<float> BodyScale{1};
+    Positive BodyScale;
     std::vector<BoneSource> Bones;
     Located<std::vector<Solid>> Body;
     /// For the body before it is painted.
@@ -78,7 +78,7 @@ struct RiggingSource
     /// The bone that each effect anchor follows.
     std::map<std::string, Reference> Anchors;
     /// An animator controller without its clips and states.
-    JsonValue Controller;
+    std::map<std::string, JsonValue> Controller;
     std::map<std::string, std::vector<Track>> Motions;
 };
 BOOST_DESCRIBE_STRUCT(RiggingSource, (), (BarHeight, Anchors, Controller, Motions))

@@ -30,7 +30,7 @@ void CreatureTables::AddMetrics(const Creature& creature)
     for (const auto& [anchor, bone] : _rigging.Anchors)
         anchors[anchor] = creature.Rig().Bones()[creature.Rig().IndexOf(bone)].Position;
 
-    _metrics.Add(creature.Name(), JsonValue::Object({{"BodyScale", *creature.Source().BodyScale},
+    _metrics.Add(creature.Name(), JsonValue::Object({{"BodyScale", creature.Source().BodyScale.Value},
                                                      {"Center", ToJsonValue((low + high) / 2.0f)},
                                                      {"Size", ToJsonValue(high - low)},
                                                      {"Anchors", ToJsonValue(anchors)}}));

@@ -17,7 +17,7 @@ BOOST_DESCRIBE_STRUCT(Hill, (), (At, Radii, Height))
 /// A disc of land about the origin.
 struct TerrainSource
 {
-    float Radius = 60;
+    Positive Radius{60};
     /// Within this distance the ground is level at height 0.
     float Level = 7;
     /// The height of the small bumps beyond it.

@@ -10,13 +10,12 @@ namespace
 
 Mesh Disc(const TerrainSource& terrain)
 {
-    Piece disc{.Sides = {56}};
-    disc.Lathe.Location = "the terrain";
+    std::vector<vec2> profile;
     for (float radius = 0; radius < terrain.Radius; radius += std::max(0.9f, radius * 0.125f))
-        disc.Lathe.Value.emplace_back(radius, 0);
-    disc.Lathe.Value.emplace_back(terrain.Radius, 0);
-    std::ranges::reverse(disc.Lathe.Value);
-    return MeshPrimitive(disc, {});
+        profile.emplace_back(radius, 0);
+    profile.emplace_back(terrain.Radius, 0);
+    std::ranges::reverse(profile);
+    return MeshPrimitive({.Lathe = {profile, "Terrain"}, .Sides = {56}}, {});
 }
 
 vec2 PlaceOf(vec3 position)
@@ -55,7 +54,10 @@ Mesh MeshWater(const WaterSource& water, const TerrainSource& terrain, const Pal
     const auto depthAt = [&](vec3 position) { return water.Height - HeightAt(terrain, PlaceOf(position)); };
 
     // It reaches a little under the land, whose triangles only approximate the height.
-    const Mesh wet = Split(Disc(terrain), [&](vec3 position) { return -depthAt(position) - 0.25f; }).Inside;
+    const auto dryness = [&](vec3 position) {
+        return std::max(-depthAt(position) - 0.25f, terrain.Level - glm::length(position));
+    };
+    const Mesh wet = Split(Disc(terrain), dryness).Inside;
     auto [mesh, open] = Split(wet, [&](vec3 position) { return depthAt(position) - ShoreDepth; });
     for (Vertex& vertex : mesh.Vertices)
         vertex.Color = ColorOf(water.Shore, palette);

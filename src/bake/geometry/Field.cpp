@@ -36,8 +36,9 @@ Field::Field(std::span<const Solid> solids)
     for (const Solid& solid : solids)
     {
         const mat4 toLocal = glm::inverse(Placement(solid.At, solid.Turn, vec3(1)));
-        const int steps = solid.Path.size() > 2 ? 4 : 1;
-        const auto curve = solid.Path.empty() ? solid.Path : Spline(solid.Path, steps, false);
+        if (solid.Path && solid.Path->size() < 2)
+            solid.Path.Fail("needs at least 2 points");
+        const auto curve = solid.Path->size() > 2 ? Spline(*solid.Path, 4, false) : *solid.Path;
         _elements.push_back({&solid, false, toLocal, curve});
         if (solid.Mirror)
             _elements.push_back({&solid, true, glm::scale(toLocal, MirrorX), curve});

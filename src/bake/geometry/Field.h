@@ -16,7 +16,7 @@ struct Solid
     vec3 Size{1};
     bool Box = false;
     /// Points [x, y, z, radius] about `At`.
-    std::vector<vec4> Path;
+    Located<std::vector<vec4>> Path;
     /// How wide the fillet to the solids before this one is.
     float Blend = 0;
     /// Takes away instead of adding.

@@ -29,6 +29,14 @@ struct Located
 /// The name of something that is declared elsewhere.
 using Reference = Located<std::string>;
 
+/// A number that a source must give as more than 0.
+struct Positive
+{
+    float Value = 1;
+
+    operator float() const { return Value; }
+};
+
 /// Fails at the reference when the map has no such entry. `kind` says what the map holds.
 template <class T>
 const T& Resolve(const Reference& name, const std::map<std::string, T>& declared, const std::string& kind)
@@ -58,6 +66,19 @@ struct JsonMapping<Bake::Located<T>>
 {
     static void Read(const JsonReader& json, Bake::Located<T>& value) { value = {json.As<T>(), json.Location()}; }
     static JsonValue Write(const Bake::Located<T>& value) { return ToJsonValue(*value); }
+};
+
+template <>
+struct JsonMapping<Bake::Positive>
+{
+    static void Read(const JsonReader& json, Bake::Positive& number)
+    {
+        number.Value = json.As<float>();
+        if (!(number.Value > 0))
+            json.Fail("must be above 0");
+    }
+
+    static JsonValue Write(Bake::Positive number) { return number.Value; }
 };
 
 /// A vector is a list of numbers, or one number for all its components.
