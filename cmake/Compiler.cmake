@@ -2,8 +2,6 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
@@ -12,7 +10,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(BRACKENVOW_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for an optimised build")
 
 # A fused multiply-add rounds differently, and health on Arm would drift from the server's.
-add_compile_options(-ffp-contract=off -gline-tables-only)
+add_compile_options(-ffp-contract=off)
+add_compile_options(-fPIC -pthread -fvisibility=hidden -gline-tables-only)
 add_link_options(-fuse-ld=lld-19)
 
 if(BRACKENVOW_SANITIZERS)
@@ -28,7 +27,8 @@ set(BRACKENVOW_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fal
 # Relative paths let every checkout on the machine share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # libstdc++ 12's own stable_sort uses a function that it has deprecated, and clang 19 blames the caller.

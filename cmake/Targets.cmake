@@ -8,6 +8,18 @@ function(brackenvow_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Gives `target` the project's warnings and the precompiled header of the sources or of the tests.
+function(brackenvow_compile target)
+    target_compile_options(${target} PRIVATE ${BRACKENVOW_WARNINGS})
+    set(tests "${PROJECT_SOURCE_DIR}/tests")
+    cmake_path(IS_PREFIX tests "${CMAKE_CURRENT_SOURCE_DIR}" isTest)
+    if(isTest)
+        brackenvow_use_precompiled(${target} tests)
+    else()
+        brackenvow_use_precompiled(${target} sources)
+    endif()
+endfunction()
+
 # Lets `target` and whatever links it include the calling folder by its path below `root`, and nothing else of `root`.
 # This is what enforces the layers: a folder that is not linked cannot be included.
 function(brackenvow_expose_folder target root)
@@ -28,7 +40,7 @@ function(brackenvow_library name)
         list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
     endif()
     add_library(${name} STATIC ${sources})
-    target_compile_options(${name} PRIVATE ${BRACKENVOW_WARNINGS})
+    brackenvow_compile(${name})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 
     set(root "${PROJECT_SOURCE_DIR}/src")
@@ -43,7 +55,7 @@ endfunction()
 function(brackenvow_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE ${BRACKENVOW_WARNINGS})
+    brackenvow_compile(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
 endfunction()
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "base/Log.h"
-#include "base/Subscription.h"
+#include "base/SubscriberList.h"
 
-#include <atomic>
 #include <functional>
-#include <mutex>
-#include <utility>
+#include <tuple>
 
 namespace Brackenvow
 {
@@ -24,17 +22,10 @@ class Event
 public:
     using Callback = std::function<void(Args...)>;
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    ~Event() { Clear(); }
-
     /// Const, so that an owner can hand out `const Event&` and keep raising to itself.
     Subscription Subscribe(Callback callback) const
     {
-        auto entry = std::make_shared<Entry>(std::move(callback), _list);
-        _list->Change([&](Entries& entries) { entries.push_back(entry); });
-        return Subscription(entry);
+        return _subscribers.Add(std::unique_ptr<List::Entry>(new Entry(std::move(callback))));
     }
 
     template <class Owner, class Base, class... Parameters>
@@ -44,100 +35,40 @@ public:
     }
 
     /// A callback that throws is logged, and the later ones are still called.
-    void Raise(Args... args)
-    {
-        ForEachSubscriber([&](const Callback& callback) { Log::Guard([&] { callback(args...); }); });
-    }
+    void Raise(Args... args) { CallAll(true, {args...}); }
 
     /// A callback that throws ends the raise, and the exception reaches the caller.
-    void RaiseUnguarded(Args... args)
-    {
-        ForEachSubscriber([&](const Callback& callback) { callback(args...); });
-    }
+    void RaiseUnguarded(Args... args) { CallAll(false, {args...}); }
 
     /// A callback that calls, as `RaiseUnguarded` does, only those who are subscribed now and still are by then.
     Callback CurrentSubscribers() const
     {
-        return [entries = _list->Snapshot()](Args... args) {
-            ForEachSubscriber(entries, [&](const Callback& callback) { callback(args...); });
+        return [entries = _subscribers.Current()](Args... args) {
+            Arguments arguments{args...};
+            List::CallAll(entries, &arguments, false);
         };
     }
 
-    bool HasSubscribers() const
-    {
-        const auto entries = _list->Snapshot();
-        return entries && !entries->empty();
-    }
+    bool HasSubscribers() const { return !_subscribers.IsEmpty(); }
 
     /// Removes every subscriber.
-    void Clear()
-    {
-        if (!HasSubscribers())
-            return;
-        _list->Change([](Entries& entries) {
-            for (const auto& entry : entries)
-                entry->IsActive = false;
-            entries.clear();
-        });
-    }
+    void Clear() { _subscribers.Clear(); }
 
 private:
-    struct Entry;
-    using Entries = std::vector<std::shared_ptr<Entry>>;
+    using List = Detail::SubscriberList;
+    using Arguments = std::tuple<Args&...>;
 
-    /// Copied on every change, so that a raise needs neither a copy nor the lock.
-    struct List
+    struct Entry final : List::Entry
     {
-        std::shared_ptr<const Entries> Snapshot()
-        {
-            const std::lock_guard lock(Mutex);
-            return Current;
-        }
+        explicit Entry(Callback callback) : Target(std::move(callback)) {}
+        void Call(void* arguments) override { std::apply(Target, *static_cast<Arguments*>(arguments)); }
 
-        void Change(auto change)
-        {
-            // Released after the lock: it may hold the last reference to a callback, whose captures run any code.
-            std::shared_ptr<const Entries> previous;
-            const std::lock_guard lock(Mutex);
-            auto next = Current ? std::make_shared<Entries>(*Current) : std::make_shared<Entries>();
-            change(*next);
-            previous = std::exchange(Current, std::move(next));
-        }
-
-        std::mutex Mutex;
-        std::shared_ptr<const Entries> Current;
+        Callback Target;
     };
 
-    struct Entry final : Detail::Subscriber
-    {
-        Entry(Callback callback, std::weak_ptr<List> owner) : Call(std::move(callback)), Owner(std::move(owner)) {}
+    void CallAll(bool logFailures, Arguments arguments) { _subscribers.CallAll(&arguments, logFailures); }
 
-        void Unsubscribe() override
-        {
-            IsActive = false;
-            if (const auto list = Owner.lock())
-                list->Change([this](Entries& entries) {
-                    std::erase_if(entries, [this](const auto& entry) { return entry.get() == this; });
-                });
-        }
-
-        Callback Call;
-        std::weak_ptr<List> Owner;
-        std::atomic<bool> IsActive = true;
-    };
-
-    void ForEachSubscriber(auto call) { ForEachSubscriber(_list->Snapshot(), call); }
-
-    static void ForEachSubscriber(const std::shared_ptr<const Entries>& entries, auto call)
-    {
-        if (!entries)
-            return;
-        for (const auto& entry : *entries)
-            if (entry->IsActive)
-                call(entry->Call);
-    }
-
-    std::shared_ptr<List> _list = std::make_shared<List>();
+    List _subscribers;
 };
 
 } // namespace Brackenvow

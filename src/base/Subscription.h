@@ -27,24 +27,10 @@ public:
     Subscription() = default;
     explicit Subscription(std::weak_ptr<Detail::Subscriber> subscriber) : _subscriber(std::move(subscriber)) {}
     Subscription(Subscription&&) noexcept = default;
-    ~Subscription() { Reset(); }
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription();
 
-    Subscription& operator=(Subscription&& other) noexcept
-    {
-        if (this != &other)
-        {
-            Reset();
-            _subscriber = std::move(other._subscriber);
-        }
-        return *this;
-    }
-
-    void Reset()
-    {
-        if (const auto subscriber = _subscriber.lock())
-            subscriber->Unsubscribe();
-        _subscriber.reset();
-    }
+    void Reset();
 
     /// Leaves the callback in place for as long as the event lives. Only for callbacks that point at nothing
     /// shorter-lived than the event's owner.
@@ -60,16 +46,8 @@ private:
 class Subscriptions
 {
 public:
-    Subscriptions& operator+=(Subscription subscription)
-    {
-        // Dropping the dead ones only when the storage is full keeps a long-lived holder both small and quick.
-        if (_subscriptions.size() == _subscriptions.capacity())
-            std::erase_if(_subscriptions, [](const Subscription& held) { return !held; });
-        _subscriptions.push_back(std::move(subscription));
-        return *this;
-    }
-
-    void Clear() { const auto ending = std::move(_subscriptions); }
+    Subscriptions& operator+=(Subscription subscription);
+    void Clear();
 
 private:
     std::vector<Subscription> _subscriptions;
