@@ -78,17 +78,4 @@ auto IgnoringCancellation(Callback callback)
     };
 }
 
-/// Wraps `callback` so that calls are dropped once `token` is cancelled: a late answer never reaches an asker that
-/// has gone. The wrapper must be called on the thread that cancels.
-template <class Callback>
-auto WhileAlive(CancellationToken token, Callback callback)
-{
-    return [alive = std::move(token), call = std::move(callback)]<class... Args>(Args&&... args) mutable
-        requires std::invocable<Callback&, Args...>
-    {
-        if (!alive.IsCancellationRequested())
-            call(std::forward<Args>(args)...);
-    };
-}
-
 } // namespace Brackenvow

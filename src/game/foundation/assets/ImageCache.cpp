@@ -27,8 +27,7 @@ Task<SpritePtr> DownloadSprite(std::string url)
 
 void Answer(const ImageCache::Callback& callback, const SpritePtr& sprite)
 {
-    if (callback)
-        Log::Guard([&] { callback(sprite); });
+    Log::Guard([&] { callback(sprite); });
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Reply.h"
 #include "base/TaskScope.h"
 #include "engine/render/Sprite.h"
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -18,10 +18,10 @@ class ImageCache
 public:
     static constexpr int MaxConcurrentDownloads = 8;
 
-    /// Receives null if there is no picture. It may be called long after its asker has gone: see `WhileAlive`.
-    using Callback = std::function<void(SpritePtr)>;
+    /// Receives null if there is no picture.
+    using Callback = Reply<SpritePtr>;
 
-    /// Calls `onComplete`, if there is one, exactly once: before returning if the picture is here already.
+    /// Answers exactly once: before returning if the picture is here already.
     /// A picture that failed is tried again when it is next asked for.
     void LoadImage(const std::string& url, Callback onComplete);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClipFormat.h"
+#include "engine/audio/AudioClip.h"
 #include "game/foundation/data/AssetReference.h"
 
 namespace Brackenvow

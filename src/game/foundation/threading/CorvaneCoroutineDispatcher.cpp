@@ -103,6 +103,14 @@ std::future<void> CorvaneCoroutineDispatcher::EnqueueAsync(std::function<void()>
     return done;
 }
 
+void CorvaneCoroutineDispatcher::EnqueueAndWait(std::function<void()> action, const CancellationToken& token)
+{
+    std::future<void> done = EnqueueAsync(std::move(action));
+    while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        token.ThrowIfCancellationRequested();
+    done.get();
+}
+
 void CorvaneCoroutineDispatcher::OnCreate()
 {
     if (Exists())

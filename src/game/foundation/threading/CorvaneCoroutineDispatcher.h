@@ -21,15 +21,19 @@ public:
     /// Fails if there is none.
     static CorvaneCoroutineDispatcher& Instance();
 
-    /// What the action throws is logged, and the drain goes on.
-    void Enqueue(std::function<void()> action);
+    /// What the action throws is logged, and the drain goes on. Without an instance it is dropped: answers from other
+    /// threads still arrive while the game quits.
+    static void Enqueue(std::function<void()> action);
 
     /// Calls `start` in the next drain, and keeps the routine that it returns going.
     void EnqueueRoutine(std::function<Routine()> start);
 
     /// For another thread that has to wait until `action` has run. The future holds the action's failure, or
     /// `OperationCanceled` if the action was dropped. The main thread must never wait for it.
-    std::future<void> EnqueueAsync(std::function<void()> action);
+    static std::future<void> EnqueueAsync(std::function<void()> action);
+
+    /// Holds the calling thread on that future, unless `token` is cancelled first.
+    static void EnqueueAndWait(std::function<void()> action, const CancellationToken& token);
 
 private:
     void OnCreate() override;

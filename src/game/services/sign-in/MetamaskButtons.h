@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/controls/Button.h"
+#include "game/services/sign-in/MetamaskController.h"
+
+namespace Brackenvow
+{
+
+/// Beside a button, it makes that start the wallet sign-in.
+class MetamaskConnectButton final : public Component
+{
+public:
+    void ConnectWallet() { _metamaskController->StartLogin(); }
+
+private:
+    void OnStart() override
+    {
+        if (auto* button = GetObject().GetComponent<UI::Button>())
+            UntilDestroyed += button->OnClick.Subscribe(this, &MetamaskConnectButton::ConnectWallet);
+    }
+
+    Injected<MetamaskController> _metamaskController;
+};
+
+/// Beside a button by which the player declines to connect a wallet, which needs nothing done.
+class MetamaskSkipButton final : public Component
+{
+public:
+    void SkipWallet() { _metamaskController->OnSkip(); }
+
+private:
+    void OnStart() override
+    {
+        if (auto* button = GetObject().GetComponent<UI::Button>())
+            UntilDestroyed += button->OnClick.Subscribe(this, &MetamaskSkipButton::SkipWallet);
+    }
+
+    Injected<MetamaskController> _metamaskController;
+};
+
+} // namespace Brackenvow

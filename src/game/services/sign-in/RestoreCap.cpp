@@ -1,0 +1,58 @@
+#include "game/services/sign-in/RestoreCap.h"
+
+#include "base/Waits.h"
+
+namespace Brackenvow
+{
+
+namespace
+{
+
+constexpr int AllowanceTokens = 100;
+constexpr int SecondsBetweenRefreshes = 5;
+constexpr int SecondsOfRefreshing = 120;
+
+std::optional<CancellationSource> pingCts;
+
+} // namespace
+
+void RestoreCap::Restore()
+{
+    pingCts.emplace();
+    StartRoutine(RestoreAsync());
+}
+
+Task<> RestoreCap::RestoreAsync()
+{
+    const auto contract = _web3ContractData->Web3ContractData();
+    if (!contract)
+        throw std::runtime_error("There is no token contract. Add the Web3ContractData file of this server type.");
+    try
+    {
+        co_await contract->ApproveLimitAsync(_walletKit->Evm(), Wallet::ToWei(AllowanceTokens));
+        if (!pingCts)
+            throw OperationCanceled();
+        co_await PingUserDataAsync(pingCts->Token());
+    }
+    catch (const OperationCanceled&)
+    {
+        Log::Info("Restore operation was cancelled");
+    }
+}
+
+Task<> RestoreCap::PingUserDataAsync(CancellationToken token)
+{
+    for (int elapsed = 0; elapsed < SecondsOfRefreshing && !token.IsCancellationRequested();
+         elapsed += SecondsBetweenRefreshes)
+    {
+        co_await Delay(SecondsBetweenRefreshes, token);
+        _userService->GetCurrent();
+    }
+}
+
+void RestoreCap::OnDestroy()
+{
+    pingCts.reset();
+}
+
+} // namespace Brackenvow

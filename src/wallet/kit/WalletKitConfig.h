@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Brackenvow::Wallet
+{
+
+struct Currency
+{
+    std::string Name;
+    std::string Symbol;
+    int Decimals = 18;
+};
+
+struct BlockExplorer
+{
+    std::string Name;
+    std::string Url;
+};
+
+struct Chain
+{
+    /// As WalletConnect names it: "eip155:1".
+    std::string Id() const { return Namespace + ':' + Reference; }
+
+    std::string Namespace;
+    std::string Reference;
+    std::string Name;
+    Currency NativeCurrency;
+    BlockExplorer Explorer;
+    std::string RpcUrl;
+    bool IsTestnet = false;
+    std::string ImageUrl;
+};
+
+/// What a wallet shows of the application that asks to connect.
+struct AppMetadata
+{
+    std::string Name;
+    std::string Description;
+    std::string Url;
+    std::string IconUrl;
+};
+
+struct WalletKitConfig
+{
+    std::string ProjectId;
+    AppMetadata Metadata;
+    /// The first is the one that is used.
+    std::vector<Chain> SupportedChains;
+    /// Ids of the wallet directory.
+    std::vector<std::string> IncludedWalletIds;
+    std::vector<std::string> Socials;
+    bool EnableCoinbaseWallet = false;
+};
+
+/// Ethereum, Arbitrum, Polygon, Avalanche, Optimism, Base, Celo and Ronin, without their RPC addresses.
+std::vector<Chain> DefaultChains();
+
+} // namespace Brackenvow::Wallet
