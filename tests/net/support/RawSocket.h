@@ -39,6 +39,9 @@ public:
         return poll(&waiting, 1, 0) > 0;
     }
 
+    /// The next caller's connection, which the test must close.
+    int Accept() { return accept4(_descriptor, nullptr, nullptr, SOCK_CLOEXEC); }
+
     void ConnectAndSend(int port, std::string_view bytes)
     {
         const sockaddr_in address = Loopback(port);
