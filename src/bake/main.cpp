@@ -1,7 +1,9 @@
 #include "bake/creatures/CreatureJobs.h"
 #include "bake/environments/EnvironmentJobs.h"
+#include "bake/pictures/PictureJobs.h"
 #include "bake/pipeline/Bakery.h"
 #include "bake/pipeline/Files.h"
+#include "bake/sounds/SoundJobs.h"
 
 #include <fmt/core.h>
 
@@ -11,7 +13,7 @@ namespace
 {
 
 /// One entry for each kind of source.
-constexpr Planner Planners[] = {PlanCreatures, PlanEnvironments};
+constexpr Planner Planners[] = {PlanCreatures, PlanEnvironments, PlanPictures, PlanSounds};
 
 } // namespace
 
