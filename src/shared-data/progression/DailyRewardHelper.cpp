@@ -31,7 +31,7 @@ DailyRewardDto GetInitData()
     return {.CrystalReward = 5, .MaxCrystalReward = 30};
 }
 
-Claim GetCrystalReward(DateTime lastClaimTime, DateTime utcNow)
+Claim GetCrystalReward(DateTime lastClaimTime, DateTime utcNow, DailyRewardDto figures)
 {
     const TimeSpan elapsed = utcNow - lastClaimTime;
     const std::int64_t days = elapsed / std::chrono::days(1);
@@ -39,7 +39,7 @@ Claim GetCrystalReward(DateTime lastClaimTime, DateTime utcNow)
         return {0, elapsed};
 
     // As on the server, the cap limits the figure for one day and not the sum.
-    const auto [perDay, cap] = Figures();
+    const auto [perDay, cap] = figures;
     return {perDay < cap ? days * perDay : cap, elapsed};
 }
 

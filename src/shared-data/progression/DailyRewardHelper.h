@@ -19,6 +19,6 @@ struct Claim
 };
 
 /// The crystals that can be claimed at `utcNow`.
-Claim GetCrystalReward(DateTime lastClaimTime, DateTime utcNow);
+Claim GetCrystalReward(DateTime lastClaimTime, DateTime utcNow, DailyRewardDto figures = Figures());
 
 } // namespace Brackenvow::DailyRewardHelper

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "shared-data/rules/SubtractiveRandom.h"
+#include "stand-in/accounts/AccountStore.h"
+#include "stand-in/accounts/Purse.h"
+
+namespace Brackenvow::StandIn
+{
+
+/// What the backend and the node share. The server owns it, and only the server's thread uses it.
+struct Realm
+{
+    const Tables Content;
+    AccountStore Accounts;
+    const Purse Money;
+    Clock& Time;
+    /// For all that is left to chance in the game, and for nothing that must stay secret.
+    SubtractiveRandom Random;
+};
+
+} // namespace Brackenvow::StandIn

@@ -1,0 +1,156 @@
+#include "stand-in/Server.h"
+
+#include "net/server/HttpServer.h"
+#include "stand-in/Alarm.h"
+#include "stand-in/backend/Endpoints.h"
+#include "stand-in/node/GameNode.h"
+
+#include <future>
+
+namespace Brackenvow::StandIn
+{
+
+namespace
+{
+
+constexpr std::string_view HubPath = "/s/c";
+
+} // namespace
+
+class Server::Parts
+{
+public:
+    explicit Parts(const ServerOptions& options)
+        : _realm{Tables::Load(options.TablesFolder), AccountStore(options.DataFolder), Purse(options.TokenLedger),
+                 *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()},
+          _node(_realm, options.Times), _router(MakeRouter(options)),
+          _alarm(std::in_place, _realm.Time, [this] { Http.Post([this] { RunDeadlines(); }); }),
+          Http({.Address = options.Address,
+                .Port = options.Port,
+                .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
+                .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); }})
+    {}
+
+    ~Parts()
+    {
+        // Each of the two threads calls on the other's object.
+        Http.Stop();
+        _alarm.reset();
+    }
+
+    /// Whether more is due already.
+    bool RunDeadlines()
+    {
+        const std::optional<DateTime> next = _node.RunDeadlines();
+        _alarm->Set(next);
+        return next && *next <= _realm.Time.UtcNow();
+    }
+
+private:
+    Router MakeRouter(const ServerOptions& options)
+    {
+        Router router(_realm.Accounts);
+        AddSignInEndpoints(router, _realm);
+        AddAccountEndpoints(router, _realm);
+        AddStoreEndpoints(router, _realm);
+        AddStaticDataEndpoints(router, _realm);
+        AddCreatureEndpoints(router, _realm, options.PortraitsFolder);
+
+        using enum Access;
+        router.Add("GET", "/api/app/host/state", SignedIn, [this](const Call& call) { return ListNodes(call); });
+        router.Add("POST", "/api/CheckConnection/ping-pong", SignedIn, [](const Call&) { return Net::HttpResponse(); });
+        router.Add("GET", "/api/games/current", SignedIn, [this](const Call& call) {
+            const auto room = _node.CurrentRoom(call.AccountId);
+            return room ? JsonResponse(*room) : Net::HttpResponse{.Status = 204};
+        });
+        router.Add("POST", std::string(HubPath) + "/negotiate", SignedIn,
+                   [](const Call&) { return Net::AnswerHubNegotiation(); });
+        return router;
+    }
+
+    ServerBundleDto ListNodes(const Call& call) const
+    {
+        const Net::Url origin = call.Origin();
+        // Clients put the address into a URL as it stands, so one of IPv6 needs its brackets.
+        const bool isIpv6 = origin.Host.find(':') != std::string::npos;
+        return {_realm.Time.UtcNow(),
+                {{.Id = "stand-in",
+                  .IpAddress = isIpv6 ? '[' + origin.Host + ']' : origin.Host,
+                  .Port = NodePort.load().value_or(origin.Port),
+                  .AvailablePlayerSlots = _node.FreeSlots()}}};
+    }
+
+    Net::UpgradeAnswer OpenHub(const Net::HttpRequest& request)
+    {
+        try
+        {
+            if (Router::PathOf(request) != HubPath)
+                throw Refusal(HttpStatus::NotFound, "There is no such hub.");
+            return Net::ServeHub(HandlersFor(std::make_shared<Line>(_router.Authenticate(request))));
+        }
+        catch (const Refusal& refusal)
+        {
+            return Router::Refuse(refusal);
+        }
+    }
+
+    Net::HubHandlers HandlersFor(const LinePtr& line)
+    {
+        Net::HubHandlers handlers;
+        handlers.OnConnected = [this, line](std::shared_ptr<Net::HubPeer> peer) {
+            line->Open(std::move(peer));
+            _node.OnConnected(*line);
+        };
+        handlers.OnInvocation = [this, line](const std::string& method, const Net::HubArguments& arguments) {
+            _node.OnMessage(line, method, arguments);
+            RunDeadlines();
+        };
+        handlers.OnMalformed = [line](const std::string& problem) {
+            line->SendError(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
+        };
+        handlers.OnDisconnected = [this, line] { _node.OnDisconnected(line); };
+        return handlers;
+    }
+
+    Realm _realm;
+    GameNode _node;
+    const Router _router;
+    std::optional<Alarm> _alarm;
+
+public:
+    std::atomic<std::optional<int>> NodePort;
+    /// Last, since it starts to serve at once.
+    Net::HttpServer Http;
+};
+
+Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(options)) {}
+
+Server::~Server() = default;
+
+int Server::Port() const
+{
+    return _parts->Http.Port();
+}
+
+std::string Server::Origin() const
+{
+    return _parts->Http.Origin();
+}
+
+void Server::AdvertiseNodePort(std::optional<int> port)
+{
+    _parts->NodePort = port;
+}
+
+void Server::CatchUp()
+{
+    const auto work = std::make_shared<std::packaged_task<void()>>([this] {
+        while (_parts->RunDeadlines())
+            continue;
+    });
+    std::future<void> done = work->get_future();
+    _parts->Http.Post([work] { (*work)(); });
+    done.get();
+}
+
+} // namespace Brackenvow::StandIn

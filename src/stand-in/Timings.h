@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/DateTime.h"
+
+namespace Brackenvow::StandIn
+{
+
+/// How long the node waits for things, on the server's clock.
+struct Timings
+{
+    /// The game's countdown assumes these two.
+    TimeSpan Turn = std::chrono::seconds(30);
+    TimeSpan TurnAfterInactivity = std::chrono::seconds(10);
+    /// Lets a cast that left at the last moment arrive.
+    TimeSpan TurnGrace = std::chrono::seconds(1);
+    /// This many turns in a row without an action end in the kick. The tutorial never kicks.
+    int InactiveTurnsToKick = 3;
+
+    /// How long the game takes to show one phase of a cast: one that runs up to its target and back, and any other
+    /// that can be seen. The turn's countdown and the computer both wait for it.
+    TimeSpan MeleePhase = std::chrono::milliseconds(3200);
+    TimeSpan RangedPhase = std::chrono::milliseconds(1800);
+    /// The computer thinks for between half of this and one and a half before each move.
+    TimeSpan Thinking = std::chrono::milliseconds(900);
+
+    /// How long a lone player waits for another before the computer steps in.
+    TimeSpan OpponentSearch = std::chrono::seconds(10);
+    /// How long a player may take over loading the battle.
+    TimeSpan GettingReady = std::chrono::minutes(2);
+};
+
+} // namespace Brackenvow::StandIn

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "stand-in/tables/Tables.h"
+
+namespace Brackenvow::StandIn
+{
+
+/// The abilities that a reshuffle has drawn. They stand until one is bought, so asking again draws no better ones.
+struct ReshuffleOffer
+{
+    CreatureReshuffleType Type{};
+    std::vector<std::string> AbilityIds;
+};
+BOOST_DESCRIBE_STRUCT(ReshuffleOffer, (), (Type, AbilityIds))
+
+/// A row of the starters or of the tutorial, as it has grown in one account. Its Id is its own.
+struct OwnedCreature : CreatureRow
+{
+    std::string RowId;
+    float Health = 0;
+    bool IsTutorial = false;
+    std::vector<ReshuffleOffer> Offers;
+};
+BOOST_DESCRIBE_STRUCT(OwnedCreature, (CreatureRow), (RowId, Health, IsTutorial, Offers))
+
+/// A stack of one product. It keeps its id when it runs out.
+struct OwnedItem
+{
+    std::int64_t Id = 0;
+    std::string ProductId;
+    bool IsTutorial = false;
+    std::uint32_t Count = 0;
+};
+BOOST_DESCRIBE_STRUCT(OwnedItem, (), (Id, ProductId, IsTutorial, Count))
+
+/// Everything that the server keeps about one player.
+struct Account
+{
+    static Account Open(const Tables& tables, std::string name, DateTime now);
+
+    /// Throws a Refusal for a creature that is not this account's.
+    OwnedCreature& Creature(std::string_view id);
+    /// An empty one is added if there is none.
+    OwnedItem& Stack(const std::string& productId, bool isTutorial = false);
+
+    std::string Id;
+    std::string Name;
+    /// A checksummed address, or empty.
+    std::string WalletAddress;
+    Decimal Crystals;
+    /// These two fall below zero by what has been spent of a linked wallet's coins: see `Purse`.
+    Decimal Coins;
+    Decimal Allowance;
+    AccountStatisticDto Statistic;
+    /// A rank's prize is paid only the first time that it is reached.
+    int BestRankPoints = 0;
+    bool WasTutorialShown = false;
+    bool WasTutorialPaid = false;
+    std::optional<DateTime> LastDailyMission;
+    DateTime LastDailyReward;
+    DateTime LastVisit;
+    std::vector<OwnedCreature> Creatures;
+    std::vector<OwnedItem> Items;
+    /// In the order of their numbers.
+    std::vector<AccountChapterDto> Chapters;
+};
+BOOST_DESCRIBE_STRUCT(Account, (),
+                      (Id, Name, WalletAddress, Crystals, Coins, Allowance, Statistic, BestRankPoints, WasTutorialShown,
+                       WasTutorialPaid, LastDailyMission, LastDailyReward, LastVisit, Creatures, Items, Chapters))
+
+} // namespace Brackenvow::StandIn

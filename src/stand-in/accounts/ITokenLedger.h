@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Decimal.h"
+#include "wallet/ethereum/Address.h"
+
+namespace Brackenvow::StandIn
+{
+
+/// In whole coins.
+struct TokenHoldings
+{
+    Decimal Balance;
+    Decimal Allowance;
+};
+
+/// What wallets hold of the game's token on a chain.
+class ITokenLedger
+{
+public:
+    virtual ~ITokenLedger() = default;
+
+    /// Called on the server's one thread, so it must answer at once from what it last heard; zero if nothing yet.
+    virtual TokenHoldings HoldingsOf(const Wallet::Address& owner) = 0;
+};
+
+} // namespace Brackenvow::StandIn

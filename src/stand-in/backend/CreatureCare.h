@@ -1,0 +1,28 @@
+#pragma once
+
+#include "stand-in/Realm.h"
+
+// What a player does for a creature between battles. Each runs inside `AccountStore::Update`, and throws a Refusal for
+// what is not allowed. The tutorial's creatures cost nothing, since the player does not keep them.
+
+namespace Brackenvow::StandIn
+{
+
+void Heal(const Tables& tables, Account& account, OwnedCreature& creature, std::int64_t itemId);
+
+void LevelUp(const Realm& realm, Account& account, OwnedCreature& creature);
+
+struct ReshuffleTerms
+{
+    CreatureReshuffleType Type{};
+    CurrencyType Currency{};
+};
+
+/// The abilities to choose from. Looking is free.
+std::vector<AbilityDto> OfferReshuffle(Realm& realm, OwnedCreature& creature, ReshuffleTerms terms);
+
+/// Buys one of the offered abilities. Gives the reason if the account cannot pay.
+std::optional<std::string> ApplyReshuffle(const Realm& realm, Account& account, OwnedCreature& creature,
+                                          ReshuffleTerms terms, const std::string& oldId, const std::string& newId);
+
+} // namespace Brackenvow::StandIn

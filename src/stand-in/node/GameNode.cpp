@@ -1,0 +1,180 @@
+#include "stand-in/node/GameNode.h"
+
+#include "base/Log.h"
+#include "shared-data/payload/ObjectTransformHelper.h"
+#include "shared-data/payload/PayloadError.h"
+#include "stand-in/Refusal.h"
+
+namespace Brackenvow::StandIn
+{
+
+namespace
+{
+
+constexpr int MaxRooms = 200;
+
+template <class T>
+T PayloadOf(const Net::HubArguments& arguments)
+{
+    try
+    {
+        if (arguments.size() == 1 && arguments.front())
+        {
+            if (auto record = ObjectTransformHelper::ToObject<T>(*arguments.front()))
+                return std::move(*record);
+        }
+        throw PayloadError("There must be exactly one record.");
+    }
+    catch (const PayloadError& error)
+    {
+        throw Refusal(ErrorType::PlayerIncorrectAction, std::string("The payload is malformed: ") + error.what());
+    }
+}
+
+} // namespace
+
+void GameNode::OnConnected(Line& line)
+{
+    // "No room" would make a returning player hang up before hearing how the game ended.
+    if (!_missedEndings.contains(line.UserId))
+        line.SendCurrentRoom(CurrentRoom(line.UserId));
+}
+
+void GameNode::OnMessage(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments)
+{
+    try
+    {
+        Dispatch(line, method, arguments);
+    }
+    catch (const Refusal& refusal)
+    {
+        line->SendError(refusal.Type, refusal.what());
+    }
+    catch (...)
+    {
+        Log::Exception(std::current_exception());
+        if (Room* room = FindRoom(line->UserId))
+            room->Abandon();
+        else
+            line->SendError(ErrorType::ServerError, "The node could not do that.");
+    }
+}
+
+void GameNode::OnDisconnected(const LinePtr& line)
+{
+    line->Close();
+    // A seat is kept for a dropped player, but nobody should be paired with one.
+    if (Room* room = FindRoom(line->UserId); room && room->WantsOpponent() && room->LineOf(line->UserId) == line)
+        room->Leave(line->UserId);
+}
+
+std::optional<DateTime> GameNode::RunDeadlines()
+{
+    std::optional<DateTime> next;
+    for (Room& room : _rooms)
+    {
+        // One step a room, so that none can keep the others waiting.
+        if (!room.IsOver() && room.Deadline() <= _realm.Time.UtcNow() && !Log::Guard([&] { room.OnDeadline(); }))
+            room.Abandon();
+        if (!room.IsOver())
+            next = std::min(room.Deadline(), next.value_or(room.Deadline()));
+    }
+    _rooms.remove_if([](const Room& room) { return room.IsOver(); });
+    return next;
+}
+
+std::optional<RoomCurrentDto> GameNode::CurrentRoom(const std::string& userId)
+{
+    const Room* room = FindRoom(userId);
+    return room ? std::optional(room->Describe(userId)) : std::nullopt;
+}
+
+int GameNode::FreeSlots() const
+{
+    return MaxRooms - static_cast<int>(_rooms.size());
+}
+
+void GameNode::Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments)
+{
+    if (method == "room:game:start")
+        Start(line, PayloadOf<StartGameDto>(arguments));
+    else if (method == "room:game:reconnect")
+        Rejoin(line);
+    else if (method == "room:game:player:leave")
+        Leave(line);
+    else if (method == "room:game:player:update:status")
+        RoomOf(line).SetReady(line->UserId, PayloadOf<UpdatePlayerStateDto>(arguments).ReadyForGame);
+    else if (method == "room:game:action:apply-creature-ability")
+        RoomOf(line).Cast(line->UserId, PayloadOf<GameApplyCreatureAbilityDto>(arguments));
+    else if (method == "room:game:action:next-turn")
+        RoomOf(line).PassTurn(line->UserId);
+    else
+        throw Refusal(ErrorType::PlayerIncorrectAction, "The hub has no such method.");
+}
+
+void GameNode::Start(const LinePtr& line, const StartGameDto& request)
+{
+    const std::string& userId = line->UserId;
+    Room* abandoned = FindRoom(userId);
+    if (abandoned && abandoned->LineOf(userId)->IsOpen())
+        throw Refusal(ErrorType::PlayerAlreadyJoinedToRoom, "You are in a room already.");
+    if (FreeSlots() <= 0)
+        throw Refusal(ErrorType::ServerOverflow, "The node is full.");
+
+    const Fixture fixture = Fixture::For(_realm, request);
+    Party party = Admit(_realm, fixture, userId, request);
+    if (abandoned)
+    {
+        // The game does not offer to rejoin a mission, so one who closed it mid-battle must be able to start anew.
+        abandoned->Leave(userId);
+        party = Admit(_realm, fixture, userId, request);
+    }
+    _missedEndings.erase(userId);
+
+    auto room = std::ranges::find_if(
+        _rooms, [&](const Room& each) { return each.WantsOpponent() && each.Type() == fixture.Type; });
+    if (room == _rooms.end())
+    {
+        room =
+            _rooms.emplace(room, _realm, _timings, fixture, [this](const std::string& id, RoomStateBundleDto ending) {
+                _missedEndings.insert_or_assign(id, std::move(ending));
+            });
+    }
+    room->Join(std::move(party), line);
+}
+
+void GameNode::Rejoin(const LinePtr& line)
+{
+    if (Room* room = FindRoom(line->UserId))
+        room->Rejoin(line);
+    else if (const auto ending = _missedEndings.extract(line->UserId))
+        line->SendState(ending.mapped());
+    else
+        throw Refusal(ErrorType::RoomNotFound, "You have no game on this node.");
+}
+
+void GameNode::Leave(const LinePtr& line)
+{
+    Room* room = FindRoom(line->UserId);
+    const bool isSeatedHere = room && room->LineOf(line->UserId) == line;
+    if (room)
+        room->Leave(line->UserId);
+    if (!isSeatedHere)
+        line->SendCurrentRoom(std::nullopt);
+}
+
+Room* GameNode::FindRoom(const std::string& userId)
+{
+    const auto room = std::ranges::find_if(_rooms, [&](const Room& each) { return each.LineOf(userId) != nullptr; });
+    return room == _rooms.end() ? nullptr : &*room;
+}
+
+Room& GameNode::RoomOf(const LinePtr& line)
+{
+    Room* room = FindRoom(line->UserId);
+    if (!room || room->LineOf(line->UserId) != line)
+        throw Refusal(ErrorType::PlayerNotInRoom, "You are not in a room.");
+    return *room;
+}
+
+} // namespace Brackenvow::StandIn

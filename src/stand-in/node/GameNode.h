@@ -1,0 +1,44 @@
+#pragma once
+
+#include "stand-in/node/Room.h"
+
+#include <list>
+#include <map>
+
+namespace Brackenvow::StandIn
+{
+
+/// The game node: takes the hub's messages to the right room, and pairs players. Only the server's thread uses it.
+class GameNode
+{
+public:
+    GameNode(Realm& realm, const Timings& timings) : _realm(realm), _timings(timings) {}
+
+    void OnConnected(Line& line);
+    void OnMessage(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);
+    void OnDisconnected(const LinePtr& line);
+
+    /// Does what has fallen due, and gives the time at which there will be more.
+    std::optional<DateTime> RunDeadlines();
+
+    std::optional<RoomCurrentDto> CurrentRoom(const std::string& userId);
+    int FreeSlots() const;
+
+private:
+    void Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);
+    void Start(const LinePtr& line, const StartGameDto& request);
+    void Rejoin(const LinePtr& line);
+    void Leave(const LinePtr& line);
+
+    Room* FindRoom(const std::string& userId);
+    /// The room that was joined on this very connection. Throws a Refusal if there is none.
+    Room& RoomOf(const LinePtr& line);
+
+    Realm& _realm;
+    const Timings _timings;
+    std::list<Room> _rooms;
+    /// By user, for when they rejoin.
+    std::map<std::string, RoomStateBundleDto> _missedEndings;
+};
+
+} // namespace Brackenvow::StandIn

@@ -1,0 +1,31 @@
+#include "stand-in/node/Line.h"
+
+#include "shared-data/payload/ObjectTransformHelper.h"
+
+namespace Brackenvow::StandIn
+{
+
+using ObjectTransformHelper::ToByteArray;
+
+void Line::SendCurrentRoom(const std::optional<RoomCurrentDto>& room)
+{
+    Send("room:current", room ? Net::HubArgument(ToByteArray(*room)) : std::nullopt);
+}
+
+void Line::SendState(const RoomStateBundleDto& bundle)
+{
+    Send("room:game:update:state", ToByteArray(bundle));
+}
+
+void Line::SendError(ErrorType type, const std::string& message)
+{
+    Send("room:error", ToByteArray(ServerErrorDto{.Message = message, .Type = type}));
+}
+
+void Line::Send(const char* method, Net::HubArgument argument)
+{
+    if (_peer)
+        _peer->Send(method, {std::move(argument)});
+}
+
+} // namespace Brackenvow::StandIn

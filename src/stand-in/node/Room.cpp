@@ -1,0 +1,335 @@
+#include "stand-in/node/Room.h"
+
+#include "base/TextFormat.h"
+#include "shared-data/rules/CaptureState.h"
+#include "shared-data/rules/RoomLookup.h"
+#include "stand-in/Draws.h"
+#include "stand-in/Refusal.h"
+#include "stand-in/node/ComputerPlayer.h"
+
+namespace Brackenvow::StandIn
+{
+
+namespace
+{
+
+constexpr int SeatCount = 2;
+
+TimeSpan TimeToShow(const RoomPlayerCreatureAbilitySnapshotDto& ability, const Timings& timings)
+{
+    TimeSpan loop{};
+    for (const AbilityPhaseDto& phase : ability.Phases)
+    {
+        if (phase.RangeType != AbilityRangeType::None)
+            loop += phase.RangeType == AbilityRangeType::Melee ? timings.MeleePhase : timings.RangedPhase;
+    }
+    return loop * ability.Loops;
+}
+
+} // namespace
+
+Room::Room(Realm& realm, const Timings& timings, Fixture fixture, MissedEnding onMissedEnding)
+    : _realm(realm), _timings(timings), _fixture(fixture), _onMissedEnding(std::move(onMissedEnding)),
+      _random(realm.Random.Next()),
+      _battle({.Id = NewGuid(), .Type = fixture.Type, .CreatedAt = realm.Time.UtcNow(), .MaxPlayers = SeatCount},
+              realm.Random.Next())
+{}
+
+bool Room::IsOver() const
+{
+    return std::ranges::none_of(_seats, [](const Seat& seat) { return seat.Person != nullptr; });
+}
+
+LinePtr Room::LineOf(const std::string& userId) const
+{
+    const auto seat = std::ranges::find(_seats, userId, &Seat::UserId);
+    return seat == _seats.end() ? nullptr : seat->Person;
+}
+
+RoomCurrentDto Room::Describe(const std::string& userId) const
+{
+    using enum PlayerState;
+    const bool isReady = std::ranges::find(_seats, userId, &Seat::UserId)->IsReady;
+    RoomCurrentDto current{.RoomId = _battle.Rules().Snapshot()->Id};
+    current.SetPlayerState(HasBegun() ? InGame : isReady ? InRoomAndReadyToStart : InRoom);
+    return current;
+}
+
+void Room::Join(Party party, LinePtr line)
+{
+    _battle.Join(party);
+    _seats.push_back({std::move(party), line, /*IsReady=*/!line});
+    _lastJoin = _realm.Time.UtcNow();
+    if (line)
+        line->SendCurrentRoom(Describe(line->UserId));
+
+    if (WantsOpponent() && !_fixture.IsBetweenPlayers())
+        return Join(MakeOpponent(_realm, _fixture, _seats.front().Side), nullptr);
+    Broadcast(WholeState(RoomStateEventType::UserJoined));
+    BeginIfReady();
+}
+
+void Room::Rejoin(LinePtr line)
+{
+    if (const LinePtr old = std::exchange(SeatOf(line->UserId).Person, line); old != line)
+        old->SendCurrentRoom(std::nullopt);
+    line->SendCurrentRoom(Describe(line->UserId));
+    line->SendState(WholeState(RoomStateEventType::SyncState));
+    // To the client this may have been a turn change: see BroadcastTurn.
+    if (HasBegun())
+        line->SendState(Bundle(RoomStateEventType::SyncState));
+}
+
+void Room::SetReady(const std::string& userId, bool isReady)
+{
+    if (HasBegun())
+        throw Refusal(ErrorType::PlayerIncorrectState, "The game has begun already.");
+    SeatOf(userId).IsReady = isReady;
+    BeginIfReady();
+}
+
+void Room::Cast(const std::string& userId, const GameApplyCreatureAbilityDto& request)
+{
+    const RoomStateActionUseAbilityDto cast = _battle.Cast(userId, request);
+
+    const DateTime now = _realm.Time.UtcNow();
+    const AbilityPtr ability = FindAbility(*FindCreature(_battle.Rules(), cast.CreatureId), cast.AbilityId);
+    const TimeSpan show = TimeToShow(*ability->Snapshot(), _timings);
+    _shownAt = std::max(_shownAt, now) + show;
+    _battle.MoveTurnStart(_battle.Rules().State()->TurnStartedAtUtc + show);
+    LetComputerThink();
+
+    RoomStateBundleDto bundle = Bundle(RoomStateEventType::UserAction);
+    bundle.ActionRef = {.Action = RoomStateActionType::UseAbility, .UseAbility = cast};
+    Broadcast(bundle);
+    FinishIfDecided();
+}
+
+void Room::PassTurn(const std::string& userId)
+{
+    _battle.RequireTurn(userId);
+    _battle.MarkActive();
+    EndTurn();
+}
+
+void Room::Leave(const std::string& userId)
+{
+    Seat& seat = SeatOf(userId);
+    if (!HasBegun())
+    {
+        Vacate(seat);
+        return BeginIfReady();
+    }
+    const LinePtr line = seat.Person;
+    Forfeit(seat);
+    line->SendCurrentRoom(std::nullopt);
+}
+
+DateTime Room::Deadline() const
+{
+    if (!HasBegun())
+        return _lastJoin + (WantsOpponent() ? _timings.OpponentSearch : _timings.GettingReady);
+    if (ForwardSeat().Side.Computer)
+        return _computerMovesAt;
+
+    const bool wasInactive = _battle.Rules().ForwardPlayerRef()->InactiveTurns() > 0;
+    return _battle.Rules().State()->TurnStartedAtUtc + (wasInactive ? _timings.TurnAfterInactivity : _timings.Turn) +
+           _timings.TurnGrace;
+}
+
+void Room::OnDeadline()
+{
+    if (WantsOpponent())
+        return Join(MakeOpponent(_realm, _fixture, _seats.front().Side), nullptr);
+    if (HasBegun())
+        return ForwardSeat().Side.Computer ? PlayComputer() : OnTurnTimeOut();
+
+    for (Seat& seat : _seats)
+    {
+        if (!seat.IsReady)
+            Vacate(seat);
+    }
+    BeginIfReady();
+}
+
+void Room::Abandon()
+{
+    for (Seat& seat : _seats)
+    {
+        if (!seat.Person)
+            continue;
+        seat.Person->SendError(ErrorType::ServerError, "The node could not go on with the game.");
+        Vacate(seat);
+    }
+}
+
+bool Room::HasBegun() const
+{
+    return _battle.Rules().State()->State != GameRoomState::WaitingPlayers;
+}
+
+Room::Seat& Room::SeatOf(const std::string& userId)
+{
+    return *std::ranges::find(_seats, userId, &Seat::UserId);
+}
+
+const Room::Seat& Room::ForwardSeat() const
+{
+    const std::string& userId = _battle.Rules().State()->ForwardPlayerId;
+    return *std::ranges::find(_seats, userId, &Seat::UserId);
+}
+
+/// The other player may be loading these very creatures already, so the computer takes them over.
+void Room::Vacate(Seat& seat)
+{
+    std::exchange(seat.Person, nullptr)->SendCurrentRoom(std::nullopt);
+    seat.Side.Computer = BotDifficulty::Normal;
+    seat.IsReady = true;
+}
+
+void Room::BeginIfReady()
+{
+    if (_seats.size() < SeatCount || !std::ranges::all_of(_seats, &Seat::IsReady) || !CollectFees())
+        return;
+
+    const Seat& first = _fixture.IsBetweenPlayers() ? DrawOne(_seats, _random) : _seats.front();
+    _battle.Begin(first.UserId(), _realm.Time.UtcNow());
+    BroadcastTurn();
+}
+
+/// False if nobody is left to play.
+bool Room::CollectFees()
+{
+    for (Seat& seat : _seats)
+    {
+        try
+        {
+            if (seat.Person)
+                _realm.Accounts.Update(seat.UserId(), [&](Account& account) { PayEntry(_realm, _fixture, account); });
+        }
+        catch (const Refusal& refusal)
+        {
+            seat.Person->SendError(refusal.Type, refusal.what());
+            Vacate(seat);
+        }
+    }
+    return !IsOver();
+}
+
+void Room::PlayComputer()
+{
+    const Seat& seat = ForwardSeat();
+    if (const auto cast = ChooseCast(_battle.Rules(), *seat.Side.Computer, _random))
+        Cast(seat.UserId(), *cast);
+    else
+        PassTurn(seat.UserId());
+}
+
+void Room::EndTurn()
+{
+    _battle.EndTurn(std::max(_shownAt, _realm.Time.UtcNow()));
+    BroadcastTurn();
+    FinishIfDecided();
+}
+
+void Room::OnTurnTimeOut()
+{
+    const PlayerPtr player = _battle.Rules().ForwardPlayerRef();
+    if (player->WasActiveThisTurn() || player->InactiveTurns() + 1 < _timings.InactiveTurnsToKick ||
+        _fixture.Type == GameRoomType::Tutorial)
+        return EndTurn();
+
+    // The game is still on in this message, or the result screen would cover the notice of the kick.
+    const RoomStateBundleDto kick = Bundle(RoomStateEventType::OnInactivyKick);
+    Seat kicked = ForwardSeat();
+    Forfeit(SeatOf(kicked.UserId()));
+    SendOff(kicked, kick);
+}
+
+void Room::Forfeit(Seat& loser)
+{
+    SettleSeat(loser, Outcome::Forfeited);
+    loser.Person = nullptr;
+    Broadcast(Bundle(RoomStateEventType::UserLeft));
+    Finish(_battle.OpponentOf(loser.UserId())->Snapshot()->UserId);
+}
+
+void Room::FinishIfDecided()
+{
+    if (const PlayerPtr winner = _battle.Winner())
+        Finish(winner->Snapshot()->UserId);
+}
+
+void Room::Finish(const std::string& winnerId)
+{
+    std::vector<RoomStateActionRecieveReward> rewards;
+    for (const Seat& seat : _seats)
+    {
+        if (!seat.Person)
+            continue;
+        rewards.push_back(SettleSeat(seat, seat.UserId() == winnerId ? Outcome::Won : Outcome::Lost));
+        rewards.back().WonPlayerId = winnerId;
+    }
+
+    _battle.Finish();
+    RoomStateBundleDto ending = Bundle(RoomStateEventType::End);
+    ending.ActionRef = {.Action = RoomStateActionType::RecieveReward, .RecieveRewards = std::move(rewards)};
+    for (Seat& seat : _seats)
+    {
+        if (seat.Person)
+            SendOff(seat, ending);
+    }
+}
+
+RoomStateActionRecieveReward Room::SettleSeat(const Seat& seat, Outcome outcome)
+{
+    return Settle(_realm, _fixture, outcome, seat.Side.State,
+                  CaptureState(*FindPlayer(_battle.Rules(), seat.UserId())));
+}
+
+void Room::LetComputerThink()
+{
+    const TimeSpan thinking = FromSeconds(TotalSeconds(_timings.Thinking) * (0.5 + _random.NextDouble()));
+    _computerMovesAt = std::max(_shownAt, _realm.Time.UtcNow()) + thinking;
+}
+
+RoomStateBundleDto Room::Bundle(RoomStateEventType event) const
+{
+    return {.EventType = event, .State = _battle.Capture()};
+}
+
+RoomStateBundleDto Room::WholeState(RoomStateEventType event) const
+{
+    RoomStateBundleDto bundle = Bundle(event);
+    bundle.Snapshot = std::make_shared<RoomSnapshotDto>(*_battle.Rules().Snapshot());
+    return bundle;
+}
+
+void Room::Broadcast(const RoomStateBundleDto& bundle)
+{
+    for (const Seat& seat : _seats)
+    {
+        if (seat.Person)
+            seat.Person->SendState(bundle);
+    }
+}
+
+void Room::BroadcastTurn()
+{
+    LetComputerThink();
+    // The record holds the values after the ticks, which the battle's creatures take as final. A client's room model
+    // ticks once more on top of any record that changes the turn, so the same record follows to put it right.
+    const RoomStateBundleDto bundle = Bundle(RoomStateEventType::SyncState);
+    Broadcast(bundle);
+    Broadcast(bundle);
+}
+
+void Room::SendOff(Seat& seat, const RoomStateBundleDto& ending)
+{
+    if (const LinePtr line = std::exchange(seat.Person, nullptr); line->IsOpen())
+        line->SendState(ending);
+    else
+        _onMissedEnding(seat.UserId(), ending);
+}
+
+} // namespace Brackenvow::StandIn

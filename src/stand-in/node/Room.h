@@ -1,0 +1,91 @@
+#pragma once
+
+#include "stand-in/Timings.h"
+#include "stand-in/node/Battle.h"
+#include "stand-in/node/Line.h"
+#include "stand-in/node/Settlement.h"
+
+namespace Brackenvow::StandIn
+{
+
+/// One game, from its first player's arrival to its last message: the seats, the deadlines and what each player is
+/// told. The node owns it and drops it when it is over. A player's request that is not allowed throws a Refusal.
+class Room
+{
+public:
+    /// Takes the last message of a game whose player was not connected to hear it.
+    using MissedEnding = std::function<void(const std::string& userId, RoomStateBundleDto ending)>;
+
+    Room(Realm& realm, const Timings& timings, Fixture fixture, MissedEnding onMissedEnding);
+
+    GameRoomType Type() const { return _fixture.Type; }
+    bool WantsOpponent() const { return _seats.size() == 1 && !IsOver(); }
+    /// Nobody is left in it but the computer.
+    bool IsOver() const;
+
+    /// The connection on which that player last joined; null if they are not in this room.
+    LinePtr LineOf(const std::string& userId) const;
+    RoomCurrentDto Describe(const std::string& userId) const;
+
+    void Join(Party party, LinePtr line);
+    void Rejoin(LinePtr line);
+    void SetReady(const std::string& userId, bool isReady);
+    void Cast(const std::string& userId, const GameApplyCreatureAbilityDto& request);
+    void PassTurn(const std::string& userId);
+    /// Loses a game that has begun, and costs nothing before that.
+    void Leave(const std::string& userId);
+
+    /// When `OnDeadline` is next due.
+    DateTime Deadline() const;
+    void OnDeadline();
+
+    /// Sends everybody away after a failure of the node's own. Nobody wins or loses.
+    void Abandon();
+
+private:
+    struct Seat
+    {
+        const std::string& UserId() const { return Side.Snapshot.UserId; }
+
+        Party Side;
+        /// Null for the computer, and once the player is out.
+        LinePtr Person;
+        bool IsReady = false;
+    };
+
+    bool HasBegun() const;
+    Seat& SeatOf(const std::string& userId);
+    const Seat& ForwardSeat() const;
+
+    void Vacate(Seat& seat);
+    void BeginIfReady();
+    bool CollectFees();
+    void PlayComputer();
+    void EndTurn();
+    void OnTurnTimeOut();
+    void Forfeit(Seat& loser);
+    void FinishIfDecided();
+    void Finish(const std::string& winnerId);
+    RoomStateActionRecieveReward SettleSeat(const Seat& seat, Outcome outcome);
+    void LetComputerThink();
+
+    RoomStateBundleDto Bundle(RoomStateEventType event) const;
+    RoomStateBundleDto WholeState(RoomStateEventType event) const;
+    void Broadcast(const RoomStateBundleDto& bundle);
+    void BroadcastTurn();
+    void SendOff(Seat& seat, const RoomStateBundleDto& ending);
+
+    Realm& _realm;
+    const Timings& _timings;
+    const Fixture _fixture;
+    const MissedEnding _onMissedEnding;
+    SubtractiveRandom _random;
+    Battle _battle;
+    std::vector<Seat> _seats;
+    DateTime _lastJoin;
+    /// When the players' screens should have caught up with the casts so far.
+    DateTime _shownAt;
+    DateTime _computerMovesAt;
+};
+
+} // namespace Brackenvow::StandIn
