@@ -69,4 +69,13 @@ inline Id PartySelectionSecondModel{"Main", "PartySelectionSecondModel"};
 inline Id PartySelectionThirdModel{"Main", "PartySelectionThirdModel"};
 } // namespace Tags
 
+/// The tags of the tutorial's battle.
+namespace CombatTutorial
+{
+inline Id AbilityCardsUI{"CombatTutorial", "AbilityCardsUI"};
+inline Id Enemy{"CombatTutorial", "Enemy"};
+inline Id FirstStepText{"CombatTutorial", "FirstStepText"};
+inline Id SecondStepText{"CombatTutorial", "SecondStepText"};
+} // namespace CombatTutorial
+
 } // namespace Brackenvow::UiIds

@@ -1,0 +1,66 @@
+#include "game/battle/states/GameStartState.h"
+
+#include "base/Waits.h"
+#include "game/battle/GameRuntimeData.h"
+#include "game/battle/creatures/WorldCreature.h"
+#include "game/battle/states/ServerEventQueue.h"
+#include "game/foundation/states/StatesFactoryProviderService.h"
+#include "game/services/matchmaking/GameMultiplayerService.h"
+#include "game/services/settings/AudioService.h"
+#include "shared-data/rules/IGamePlayPlayer.h"
+#include "shared-data/rules/IGamePlayRoom.h"
+
+namespace Brackenvow
+{
+
+namespace
+{
+
+constexpr const char* StartSound = "start_match_ingame";
+
+} // namespace
+
+GameStartState::GameStartState(StateController& stateController, ICustomLogger& logger)
+    : BattleState(stateController, logger)
+{}
+
+void GameStartState::OnEnter()
+{
+    Queue->ResetAbilityExecutions();
+    _isAfterReconnect = RuntimeData->Room->State()->State != GameRoomState::WaitingPlayers;
+    if (!_isAfterReconnect)
+    {
+        StartRoutine(MakeReadyWhenCreatureLoaded());
+        return;
+    }
+    _audioService->PlayOneShot(StartSound, AudioChannel::Sfx);
+    States->Enter<StateRestorationAfterReconnect>(Controller);
+}
+
+void GameStartState::OnExit()
+{
+    Logger.OnLogInfo(LogTag(),
+                     _isAfterReconnect ? "Entering restoration state." : "Unsubscribe from OnChangeForwardPlayerRef");
+}
+
+Routine GameStartState::MakeReadyWhenCreatureLoaded()
+{
+    co_await WaitUntil(
+        [this] { return std::ranges::all_of(RuntimeData->Teams.AllCreatures(), &WorldCreature::IsVisualsReady); });
+
+    WhileCurrent += Multiplayer->OnChangeForwardPlayerRef.Subscribe([this](const PlayerPtr& forward) {
+        _audioService->PlayOneShot(StartSound, AudioChannel::Sfx);
+        EnterTurn(forward ? forward->Snapshot()->UserId : NullableString(), RuntimeData->CurrentTurn.Value(),
+                  TurnEntry::Fresh);
+    });
+    Multiplayer->SetPlayerState(true);
+}
+
+void StateRestorationAfterReconnect::OnEnter()
+{
+    // The turn announces its number, its time and its side to the views.
+    const auto room = RuntimeData->Room->State();
+    EnterTurn(room->ForwardPlayerId, room->Turn, TurnEntry::Resumed);
+}
+
+} // namespace Brackenvow

@@ -1,0 +1,135 @@
+#include "game/scenes/battle/WorldTemplates.h"
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/JsonAssets.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/GroundDecal.h"
+#include "engine/render/Outline.h"
+#include "engine/scene/MathJson.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/views/TutorialHighlight.h"
+#include "game/battle/creatures/WorldCreature.h"
+#include "game/battle/effects/VFXTarget.h"
+#include "game/battle/ui/CreatureBar.h"
+#include "game/battle/ui/GameHealthReactorController.h"
+#include "game/foundation/data/TemplateLibrary.h"
+#include "game/foundation/ui/UiIds.h"
+#include "game/scenes/theme/Theme.h"
+
+namespace Brackenvow
+{
+
+namespace
+{
+
+using namespace UI;
+
+/// Of one type's bare body, in metres.
+struct BodyMetrics
+{
+    float BodyScale = 1;
+    Vector3 Center{0};
+    Vector3 Size{1};
+    std::map<VFXTargetSpawnPoint, Vector3> Anchors;
+};
+BOOST_DESCRIBE_STRUCT(BodyMetrics, (), (BodyScale, Center, Size, Anchors))
+
+struct CreatureMetrics
+{
+    float BarHeight = 2;
+    std::map<CreatureType, BodyMetrics> Types;
+};
+BOOST_DESCRIBE_STRUCT(CreatureMetrics, (), (BarHeight, Types))
+
+constexpr float IconSize = 30;
+
+VFXTarget::Anchors BuildAnchors(GameObject& root, const BodyMetrics& body)
+{
+    using enum VFXTargetSpawnPoint;
+    VFXTarget::Anchors anchors;
+    for (const VFXTargetSpawnPoint point : {Head, Body, FeetL, FeetR, HandL, HandR, SpellCastStart, Ground})
+    {
+        // Not named as the bones are, which are found by name.
+        GameObject& anchor = root.CreateChild(EnumName(point) + " anchor");
+        anchor.GetTransform().SetLocalPosition(point == Ground ? Vector3(0) : body.Anchors.at(point));
+        anchors[point] = anchor;
+    }
+    return anchors;
+}
+
+GameObject& BuildSelectionMark(GameObject& root)
+{
+    GameObject& mark = root.CreateChild("Selection mark");
+    for (const auto& [sprite, opacity] :
+         {std::pair(ParticleSprite::Glow, 0.75f), std::pair(ParticleSprite::Ring, 1.0f)})
+    {
+        auto& decal = mark.AddComponent<GroundDecal>();
+        decal.Sprite = sprite;
+        decal.Tint = Theme::Amber.WithAlpha(opacity);
+        decal.Size = Vector3(1.5f);
+    }
+    mark.SetActive(false);
+    return mark;
+}
+
+void BuildShell(GameObject& root, const BodyMetrics& body, float height)
+{
+    root.Tag = "Creature";
+    // Wider than the body, for a finger. It reaches below the feet, so that the ray that grounds it passes through.
+    const float length = std::max(body.Size.z, 1.5f);
+    root.AddComponent<BoxCollider>(Vector3(0, height / 2 - 0.05f, body.Center.z), Vector3(1.7f, height + 0.1f, length));
+    root.AddComponent<VFXTarget>(BuildAnchors(root, body));
+    auto& shadow = root.AddComponent<GroundDecal>();
+    root.AddComponent<WorldCreature>(root.AddComponent<Outline>(), shadow, BuildSelectionMark(root));
+}
+
+void BuildBar(GameObject& root)
+{
+    const Node bar = Node(root).AsWorldCanvas(104, 20);
+    const Node health = bar.Child("Health").Fill().Box(Theme::Groove);
+    const Node fill = health.Child("Fill").Size(99, 15).At(Anchor::Left, 2.5f).Box(Theme::GreenFill);
+    auto& value = health.Child("Value").Fill({0, -3}).Label("", Theme::Badge).Get<Text>();
+
+    const auto row = [&](std::string name, Vector2 anchor, Vector2 offset,
+                         float spacing) -> HorizontalLayoutPlacement& {
+        return bar.Child(std::move(name))
+            .Size(0)
+            .At(anchor, offset.x, offset.y)
+            .Add<HorizontalLayoutPlacement>(spacing);
+    };
+    const Template icon{"Effect icon", [](GameObject& object) { Node(object).Size(IconSize).Picture(nullptr); }};
+    auto& status = bar.Add<StatusBar>(icon, row("Top", Anchor::TopLeft, {IconSize / 2, IconSize / 2 + 2}, IconSize),
+                                      row("Left", Anchor::Left, {-IconSize / 2 - 2, 0}, -IconSize));
+    bar.Add<CreatureBar>(health.Add<BarSprite>(fill.Object(), value), status);
+
+    bar.Child("Tutorial window")
+        .Size(170, 200)
+        .At(Anchor::Top)
+        .Tagged(UiIds::CombatTutorial::Enemy)
+        .Add<TutorialHighlight>();
+}
+
+void BuildHealthNumber(GameObject& root)
+{
+    TextStyle style = Theme::Banner.Sized(42);
+    style.OutlineWidth = 4;
+    const Node number = Node(root).AsWorldCanvas(160, 60);
+    number.Get<Canvas>().SortingOrder = Order::World + 1;
+    number.Add<GameHealthReactorUI>(number.Label("", style).Get<Text>());
+}
+
+} // namespace
+
+void RegisterWorldTemplates(TemplateLibrary& templates, const AssetCatalogue& catalogue)
+{
+    const auto metrics = catalogue.Require<CreatureMetrics>("data/CreatureMetrics");
+    for (const auto& entry : metrics->Types)
+    {
+        templates.Register({EnumName(entry.first), [body = entry.second, height = metrics->BarHeight](
+                                                       GameObject& root) { BuildShell(root, body, height); }});
+    }
+    templates.Register({"CreatureBar", BuildBar});
+    templates.Register({"HealthChangeNumber", BuildHealthNumber});
+}
+
+} // namespace Brackenvow
