@@ -8,6 +8,7 @@
 #include "engine/ui/views/Signals.h"
 #include "game/menus/controls/CustomUIButton.h"
 #include "game/menus/controls/CustomUIToggle.h"
+#include "game/menus/controls/FixDropdownSortingLayer.h"
 #include "game/menus/controls/Localize.h"
 #include "game/menus/controls/NamedIcon.h"
 #include "game/menus/controls/Spinner.h"
@@ -159,8 +160,16 @@ Dropdown& AddDropdown(Node node)
     face.ShadowOffset = {0, -2};
     const TextStyle letters = Heading.Sized(19).Inked(Soot).Aligned(Anchor::Left);
     Text& caption = AddLabel(node.Box(face).Child("Caption").Fill({20, 0, 48, 0}), "", letters);
-    AddIcon(node.Child("Arrow").Size(22).Pivot(Anchor::Center).At(Anchor::Right, -16), "ui_down", Umber);
-    return node.Add<Dropdown>(caption, DropdownStyle{face, {.Fill = Amber.WithAlpha(0.7f), .Radius = 10}, letters});
+    const Node arrow = node.Child("Arrow").Size(22).At(Anchor::Right, -27).Pivot(Anchor::Center);
+    AddIcon(arrow, "ui_down", Umber);
+
+    auto& dropdown =
+        node.Add<Dropdown>(caption, DropdownStyle{face, {.Fill = Amber.WithAlpha(0.7f), .Radius = 10}, letters});
+    const auto turnArrow = [arrow](GameObject& list) {
+        list.AddComponent<FixDropdownSortingLayerWithArrow>(arrow.Object());
+    };
+    dropdown.OnListCreated.Subscribe(turnArrow).Detach();
+    return dropdown;
 }
 
 Stepper& AddStepper(Node node, float min, float max)

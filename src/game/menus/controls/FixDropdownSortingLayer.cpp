@@ -1,0 +1,36 @@
+#include "game/menus/controls/FixDropdownSortingLayer.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Brackenvow
+{
+
+void FixDropdownSortingLayer::Sort()
+{
+    auto* canvas = GetObject().GetComponent<UI::Canvas>();
+    if (canvas && (DefaultLayer || PopupCanvas))
+        canvas->SortingOrder = DefaultLayer ? *DefaultLayer : PopupCanvas->SortingOrder;
+}
+
+void FixDropdownSortingLayerWithArrow::Sort()
+{
+    auto* canvas = GetObject().GetComponent<UI::Canvas>();
+    if (!canvas)
+        return;
+    if (DefaultLayer || ParentCanvas)
+    {
+        canvas->SortingOrder = DefaultLayer ? *DefaultLayer : ParentCanvas->SortingOrder + 1;
+        if (ButtonOpen)
+            ButtonOpen->SortingOrder = canvas->SortingOrder + 1;
+    }
+    if (_arrow)
+        _arrow->GetTransform().SetLocalScale({1, -1, 1});
+}
+
+void FixDropdownSortingLayerWithArrow::OnDestroy()
+{
+    if (_arrow)
+        _arrow->GetTransform().SetLocalScale(1);
+}
+
+} // namespace Brackenvow

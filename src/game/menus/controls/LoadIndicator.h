@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Reply.h"
+#include "engine/scene/GameObject.h"
+
+namespace Brackenvow
+{
+
+/// Shows how a screen's request is getting on, and lets only the latest request answer. Each object is optional.
+class LoadIndicator
+{
+public:
+    struct Parts
+    {
+        Handle<GameObject> Loader;
+        /// Shown in place of the loader when no answer is coming.
+        Handle<GameObject> Failure;
+    };
+
+    explicit LoadIndicator(Parts parts) : _parts(std::move(parts)) {}
+
+    /// Shows the loader until the reply that it gives is answered or fails.
+    template <class Answer>
+    Reply<const Answer&> Begin(std::function<void(const Answer&)> onAnswer)
+    {
+        _request = {};
+        Show(true, false);
+        const auto answered = [this, onAnswer](const Answer& answer) {
+            Show(false, false);
+            onAnswer(answer);
+        };
+        return {_request.Token(), answered, [this] { Show(false, true); }};
+    }
+
+private:
+    void Show(bool isLoading, bool hasFailed) const
+    {
+        if (_parts.Loader)
+            _parts.Loader->SetActive(isLoading);
+        if (_parts.Failure)
+            _parts.Failure->SetActive(hasFailed);
+    }
+
+    Parts _parts;
+    CancellationSource _request;
+};
+
+} // namespace Brackenvow
