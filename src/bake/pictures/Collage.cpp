@@ -8,8 +8,8 @@ namespace
 
 constexpr std::string_view DrawingPrefix = "drawing:";
 constexpr std::string_view GlyphPrefix = "glyph:";
-/// Far more than any picture has, so that only a drawing that includes itself gets there.
-constexpr int MaxBlanks = 2000;
+constexpr std::string_view InPalette = " in ";
+constexpr int MaxDepth = 16;
 
 template <class T>
 const T& Require(const std::map<std::string, T>& declared, const std::string& name, const std::string& kind)
@@ -26,41 +26,57 @@ Collage::Collage(std::map<std::string, std::string> drawings, std::map<std::stri
     : _drawings(std::move(drawings)), _palettes(std::move(palettes)), _glyphs(std::move(glyphs))
 {}
 
-std::string Collage::Compose(Values values) const
+std::string Collage::Compose(const Values& values) const
 {
-    if (const auto palette = values.find("Palette"); palette != values.end())
-        values.merge(Values(Require(_palettes, palette->second, "palette")));
-
-    std::string svg = "{{drawing:{{Drawing}}}}";
-    for (int filled = 0; filled < MaxBlanks; ++filled)
-    {
-        // The last blank to open has no other inside it.
-        const std::size_t open = svg.rfind("{{");
-        if (open == svg.npos)
-            return svg;
-        const std::size_t close = svg.find("}}", open);
-        if (close == svg.npos)
-            throw std::runtime_error("a blank is not closed: " + svg.substr(open, 20));
-        svg.replace(open, close + 2 - open, Fill(svg.substr(open + 2, close - open - 2), values));
-    }
-    throw std::runtime_error("a drawing or a value includes itself");
+    return Expand(values.contains("Palette") ? "{{drawing:{{Drawing}} in {{Palette}}}}" : "{{drawing:{{Drawing}}}}",
+                  values, 0);
 }
 
-std::string Collage::Fill(const std::string& blank, const Values& values) const
+std::string Collage::Expand(std::string text, const Values& values, int depth) const
+{
+    if (depth > MaxDepth)
+        throw std::runtime_error("a drawing or a value includes itself");
+
+    // The last blank to open has no other inside it.
+    for (std::size_t open = text.rfind("{{"); open != text.npos; open = text.rfind("{{", open))
+    {
+        const std::size_t close = text.find("}}", open);
+        if (close == text.npos)
+            throw std::runtime_error("a blank is not closed: " + text.substr(open, 20));
+        const std::string blank = text.substr(open + 2, close - open - 2);
+        text.replace(open, close + 2 - open, Fill(blank, values, depth + 1));
+    }
+    return text;
+}
+
+std::string Collage::Fill(const std::string& blank, const Values& values, int depth) const
 {
     if (blank.starts_with(DrawingPrefix))
-        return Require(_drawings, blank.substr(DrawingPrefix.size()), "drawing");
-    if (!blank.starts_with(GlyphPrefix))
-        return Require(values, blank, "value");
+        return Drawing(blank.substr(DrawingPrefix.size()), values, depth);
+    if (blank.starts_with(GlyphPrefix))
+        return Glyph(blank.substr(GlyphPrefix.size()));
+    return Expand(Require(values, blank, "value"), values, depth);
+}
 
-    const std::string name = blank.substr(GlyphPrefix.size());
+std::string Collage::Drawing(const std::string& request, const Values& values, int depth) const
+{
+    const std::size_t split = request.find(InPalette);
+    Values recoloured;
+    if (split != request.npos)
+        recoloured = Require(_palettes, request.substr(split + InPalette.size()), "palette");
+    recoloured.insert(values.begin(), values.end());
+    return Expand(Require(_drawings, request.substr(0, split), "drawing"), recoloured, depth);
+}
+
+std::string Collage::Glyph(const std::string& name) const
+{
     const JsonValue& body = _glyphs["icons"][name]["body"];
     if (body.IsNull())
         throw std::runtime_error("there is no glyph \"" + name + "\"");
 
     // Without a fill of its own a glyph takes that of the group around it, which may be a gradient.
     constexpr std::string_view OwnFill = R"( fill="currentColor")";
-    auto svg = FromJsonValue<std::string>(body);
+    std::string svg = body.Text();
     for (std::size_t at = svg.find(OwnFill); at != svg.npos; at = svg.find(OwnFill, at))
         svg.erase(at, OwnFill.size());
     return svg;
