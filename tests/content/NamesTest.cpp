@@ -126,7 +126,7 @@ protected:
                                         [&](const Locale& locale) { return value[locale.Code].Text().empty(); });
         if (member == "IconVisualId")
             return Data<CardVisualHolder>().GetIcon(FromJsonValue<int>(value)) != nullptr;
-        if (member == "Icon" && owner.Find("Id"))
+        if (member == "Icon" && owner.Find("DurationInTurns"))
             return Data<EffectorsIconsData>().GetIcon(FromJsonValue<int>(value)) != nullptr;
         if (member == "SceneName" || member == "ChapterLevelEnvironment")
             return IsArena(text);
