@@ -16,8 +16,8 @@ struct Mode
     std::string Name;
     std::string Picture;
     std::string Emblem;
-    /// Followed by "_TITLE" and "_TEXT".
-    std::string Key;
+    std::string TitleKey;
+    std::string TextKey;
 };
 
 Node AddCardRow(Node page)
@@ -34,9 +34,9 @@ Button& AddModeCard(Node row, const Mode& mode)
     emblem.Box({Color::Hex(0x3f7558), Color::Hex(0x16301f), Theme::Round, Theme::Gold, 3, Theme::Shade, 6, {0, -3}});
     Theme::AddIcon(emblem.Child("Icon").Fill(18), mode.Emblem, Theme::Cream);
 
-    Theme::AddLabel(card.Body.Child("Title").Dock(Edge::Top, 48, {0, 34}), mode.Key + "_TITLE",
+    Theme::AddLabel(card.Body.Child("Title").Dock(Edge::Top, 48, {0, 34}), mode.TitleKey,
                     Theme::Title.Sized(34).Inked(Theme::Soot));
-    Theme::AddLabel(card.Body.Child("Text").Fill({8, 4, 8, 84}), mode.Key + "_TEXT",
+    Theme::AddLabel(card.Body.Child("Text").Fill({8, 4, 8, 84}), mode.TextKey,
                     Theme::Body.Inked(Theme::Umber).Aligned(Anchor::Top));
     return Theme::MakeButton(node);
 }
@@ -48,8 +48,10 @@ void AddModePage(MenuLayout& menu)
     using namespace UiIds::Views;
     const Node row =
         AddCardRow(menu.AddPage({SelectMode, CameraLocation::ModeSelection, "ID_MODE_TITLE", To(MainMenu)}));
-    menu.OpenOnClick(AddModeCard(row, {"PVE", "place_fern_glade", "ui_map", "ID_MODE_PVE"}), ChapterSelection);
-    menu.OpenOnClick(AddModeCard(row, {"PVP", "place_bone_hollow", "ui_swords", "ID_MODE_PVP"}), PVPMode);
+    menu.OpenOnClick(AddModeCard(row, {"PVE", "place_fern_glade", "ui_map", "ID_MODE_PVE_TITLE", "ID_MODE_PVE_TEXT"}),
+                     ChapterSelection);
+    menu.OpenOnClick(
+        AddModeCard(row, {"PVP", "place_bone_hollow", "ui_swords", "ID_MODE_PVP_TITLE", "ID_MODE_PVP_TEXT"}), PVPMode);
 }
 
 void AddPvpPage(MenuLayout& menu)
@@ -64,8 +66,10 @@ void AddPvpPage(MenuLayout& menu)
         button.GetObject().AddComponent<GameModeSelector>(gameMode);
         menu.OpenOnClick(button, PartySelection);
     };
-    addMode(GameMode::PVPRegular, {"Regular", "place_tidal_cove", "ui_swords", "ID_MODE_REGULAR"});
-    addMode(GameMode::PVPRanked, {"Ranked", "place_ember_ridge", "ui_trophy", "ID_MODE_RANKED"});
+    addMode(GameMode::PVPRegular,
+            {"Regular", "place_tidal_cove", "ui_swords", "ID_MODE_REGULAR_TITLE", "ID_MODE_REGULAR_TEXT"});
+    addMode(GameMode::PVPRanked,
+            {"Ranked", "place_ember_ridge", "ui_trophy", "ID_MODE_RANKED_TITLE", "ID_MODE_RANKED_TEXT"});
 }
 
 } // namespace Brackenvow
