@@ -74,22 +74,15 @@ struct Series
     int Games = 0;
     double LeastWinRate = 0;
     double MostWinRate = 1;
-    /// Gives every creature four abilities at random, so that all of them are played by both sides.
-    bool Shuffles = false;
+    void (*EditTables)(Tables&) = nullptr;
 };
 
-std::vector<Series> AllSeries()
+void PrintTo(const Series& series, std::ostream* stream)
 {
-    using enum GameRoomType;
-    std::vector<Series> series = {{"FirstMission", {Pve, 0, 1}, 150, 0.9}, {"LastMission", {Pve, 2, 5}, 100, 0, 0.1},
-                                  {"Tutorial", {Tutorial}, 50, 0.95},      {"Daily", {PveDailyMission}, 70, 0.3, 0.9},
-                                  {"Match", {Pvp}, 70, 0.15, 0.7},         {"RankedMatch", {PvpRank}, 70, 0.05, 0.6},
-                                  {"EveryAbility", {Pvp}, 100, 0, 1, true}};
-    for (int index = 1; index < 14; ++index)
-        series.push_back({"Mission" + std::to_string(index + 1), {Pve, index / 5, index % 5 + 1}, 30});
-    return series;
+    *stream << series.Name;
 }
 
+/// Deals all the abilities out among the starters, so that both sides play every one.
 void ShuffleAbilities(Tables& tables)
 {
     SubtractiveRandom random(7);
@@ -107,13 +100,38 @@ void ShuffleAbilities(Tables& tables)
     }
 }
 
+void GrowStarters(Tables& tables)
+{
+    for (CreatureRow& row : tables.Starters)
+    {
+        row.HealthMax += 3 * (19 - row.Level);
+        row.Level = 19;
+    }
+}
+
+std::vector<Series> AllSeries()
+{
+    using enum GameRoomType;
+    std::vector<Series> series = {{"FirstMission", {Pve, 0, 1}, 150, 0.9},
+                                  {"LastMission", {Pve, 2, 5}, 100, 0, 0.1},
+                                  {"LastMissionFullyGrown", {Pve, 2, 5}, 50, 0.04, 1, GrowStarters},
+                                  {"Tutorial", {Tutorial}, 50, 0.95},
+                                  {"Daily", {PveDailyMission}, 70, 0.3, 0.9},
+                                  {"Match", {Pvp}, 70, 0.2, 0.7},
+                                  {"RankedMatch", {PvpRank}, 70, 0.08, 0.6},
+                                  {"EveryAbility", {Pvp}, 100, 0, 1, ShuffleAbilities}};
+    for (int index = 1; index < 14; ++index)
+        series.push_back({"Mission" + std::to_string(index + 1), {Pve, index / 5, index % 5 + 1}, 30});
+    return series;
+}
+
 using SeededGames = testing::TestWithParam<Series>;
 
 TEST_P(SeededGames, ReplayExactlyAndAreBalanced)
 {
     const Series& series = GetParam();
     SteppedClock clock;
-    TestBackend backend(clock, {.Times = InstantTimings(), .EditTables = series.Shuffles ? ShuffleAbilities : nullptr});
+    TestBackend backend(clock, {.Times = InstantTimings(), .EditTables = series.EditTables});
     SubtractiveRandom random(2);
 
     int wins = 0;

@@ -7,7 +7,6 @@
 #include "stand-in/node/Targeting.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace Brackenvow::StandIn

@@ -121,22 +121,22 @@ void GameNode::Start(const LinePtr& line, const StartGameDto& request)
     if (FreeSlots() <= 0)
         throw Refusal(ErrorType::ServerOverflow, "The node is full.");
 
-    const Fixture fixture = Fixture::For(_realm, request);
-    Party party = Admit(_realm, fixture, userId, request);
+    const Matchup matchup = Matchup::For(_realm, request);
+    Party party = Admit(_realm, matchup, userId, request);
     if (abandoned)
     {
         // The game does not offer to rejoin a mission, so one who closed it mid-battle must be able to start anew.
         abandoned->Leave(userId);
-        party = Admit(_realm, fixture, userId, request);
+        party = Admit(_realm, matchup, userId, request);
     }
     _missedEndings.erase(userId);
 
     auto room = std::ranges::find_if(
-        _rooms, [&](const Room& each) { return each.WantsOpponent() && each.Type() == fixture.Type; });
+        _rooms, [&](const Room& each) { return each.WantsOpponent() && each.Type() == matchup.Type; });
     if (room == _rooms.end())
     {
         room =
-            _rooms.emplace(room, _realm, _timings, fixture, [this](const std::string& id, RoomStateBundleDto ending) {
+            _rooms.emplace(room, _realm, _timings, matchup, [this](const std::string& id, RoomStateBundleDto ending) {
                 _missedEndings.insert_or_assign(id, std::move(ending));
             });
     }

@@ -28,10 +28,10 @@ TimeSpan TimeToShow(const RoomPlayerCreatureAbilitySnapshotDto& ability, const T
 
 } // namespace
 
-Room::Room(Realm& realm, const Timings& timings, Fixture fixture, MissedEnding onMissedEnding)
-    : _realm(realm), _timings(timings), _fixture(fixture), _onMissedEnding(std::move(onMissedEnding)),
+Room::Room(Realm& realm, const Timings& timings, Matchup matchup, MissedEnding onMissedEnding)
+    : _realm(realm), _timings(timings), _matchup(matchup), _onMissedEnding(std::move(onMissedEnding)),
       _random(realm.Random.Next()),
-      _battle({.Id = NewGuid(), .Type = fixture.Type, .CreatedAt = realm.Time.UtcNow(), .MaxPlayers = SeatCount},
+      _battle({.Id = NewGuid(), .Type = matchup.Type, .CreatedAt = realm.Time.UtcNow(), .MaxPlayers = SeatCount},
               realm.Random.Next())
 {}
 
@@ -63,8 +63,8 @@ void Room::Join(Party party, LinePtr line)
     if (line)
         line->SendCurrentRoom(Describe(line->UserId));
 
-    if (WantsOpponent() && !_fixture.IsBetweenPlayers())
-        return Join(MakeOpponent(_realm, _fixture, _seats.front().Side), nullptr);
+    if (WantsOpponent() && !_matchup.IsBetweenPlayers())
+        return Join(MakeOpponent(_realm, _matchup, _seats.front().Side), nullptr);
     Broadcast(WholeState(RoomStateEventType::UserJoined));
     BeginIfReady();
 }
@@ -96,7 +96,9 @@ void Room::Cast(const std::string& userId, const GameApplyCreatureAbilityDto& re
     const AbilityPtr ability = FindAbility(*FindCreature(_battle.Rules(), cast.CreatureId), cast.AbilityId);
     const TimeSpan show = TimeToShow(*ability->Snapshot(), _timings);
     _shownAt = std::max(_shownAt, now) + show;
-    _battle.MoveTurnStart(_battle.Rules().State()->TurnStartedAtUtc + show);
+    // The countdown gets that time back, as far as it can without showing more than a whole turn.
+    const DateTime start = _battle.Rules().State()->TurnStartedAtUtc;
+    _battle.MoveTurnStart(std::max(start, std::min(start + show, now)));
     LetComputerThink();
 
     RoomStateBundleDto bundle = Bundle(RoomStateEventType::UserAction);
@@ -140,7 +142,7 @@ DateTime Room::Deadline() const
 void Room::OnDeadline()
 {
     if (WantsOpponent())
-        return Join(MakeOpponent(_realm, _fixture, _seats.front().Side), nullptr);
+        return Join(MakeOpponent(_realm, _matchup, _seats.front().Side), nullptr);
     if (HasBegun())
         return ForwardSeat().Side.Computer ? PlayComputer() : OnTurnTimeOut();
 
@@ -192,7 +194,7 @@ void Room::BeginIfReady()
     if (_seats.size() < SeatCount || !std::ranges::all_of(_seats, &Seat::IsReady) || !CollectFees())
         return;
 
-    const Seat& first = _fixture.IsBetweenPlayers() ? DrawOne(_seats, _random) : _seats.front();
+    const Seat& first = _matchup.IsBetweenPlayers() ? DrawOne(_seats, _random) : _seats.front();
     _battle.Begin(first.UserId(), _realm.Time.UtcNow());
     BroadcastTurn();
 }
@@ -205,7 +207,7 @@ bool Room::CollectFees()
         try
         {
             if (seat.Person)
-                _realm.Accounts.Update(seat.UserId(), [&](Account& account) { PayEntry(_realm, _fixture, account); });
+                _realm.Accounts.Update(seat.UserId(), [&](Account& account) { PayEntry(_realm, _matchup, account); });
         }
         catch (const Refusal& refusal)
         {
@@ -236,7 +238,7 @@ void Room::OnTurnTimeOut()
 {
     const PlayerPtr player = _battle.Rules().ForwardPlayerRef();
     if (player->WasActiveThisTurn() || player->InactiveTurns() + 1 < _timings.InactiveTurnsToKick ||
-        _fixture.Type == GameRoomType::Tutorial)
+        _matchup.Type == GameRoomType::Tutorial)
         return EndTurn();
 
     // The game is still on in this message, or the result screen would cover the notice of the kick.
@@ -283,7 +285,7 @@ void Room::Finish(const std::string& winnerId)
 
 RoomStateActionRecieveReward Room::SettleSeat(const Seat& seat, Outcome outcome)
 {
-    return Settle(_realm, _fixture, outcome, seat.Side.State,
+    return Settle(_realm, _matchup, outcome, seat.Side.State,
                   CaptureState(*FindPlayer(_battle.Rules(), seat.UserId())));
 }
 

@@ -16,9 +16,9 @@ public:
     /// Takes the last message of a game whose player was not connected to hear it.
     using MissedEnding = std::function<void(const std::string& userId, RoomStateBundleDto ending)>;
 
-    Room(Realm& realm, const Timings& timings, Fixture fixture, MissedEnding onMissedEnding);
+    Room(Realm& realm, const Timings& timings, Matchup matchup, MissedEnding onMissedEnding);
 
-    GameRoomType Type() const { return _fixture.Type; }
+    GameRoomType Type() const { return _matchup.Type; }
     bool WantsOpponent() const { return _seats.size() == 1 && !IsOver(); }
     /// Nobody is left in it but the computer.
     bool IsOver() const;
@@ -77,7 +77,7 @@ private:
 
     Realm& _realm;
     const Timings& _timings;
-    const Fixture _fixture;
+    const Matchup _matchup;
     const MissedEnding _onMissedEnding;
     SubtractiveRandom _random;
     Battle _battle;

@@ -42,23 +42,23 @@ Prize DrawDailyPrize(const DailyMissionRow& mission, SubtractiveRandom& random)
             .Coins = static_cast<std::uint32_t>(mission.CoinsPerEnemy * mission.Enemies.size())};
 }
 
-Prize AwardGame(Realm& realm, const Fixture& fixture, Outcome outcome, Account& account)
+Prize AwardGame(Realm& realm, const Matchup& matchup, Outcome outcome, Account& account)
 {
     if (outcome == Outcome::Forfeited)
         return {};
-    if (fixture.Type == GameRoomType::Tutorial && std::exchange(account.WasTutorialPaid, true))
+    if (matchup.Type == GameRoomType::Tutorial && std::exchange(account.WasTutorialPaid, true))
         return {};
 
-    const RoomTerms& terms = *realm.Content.FindTerms(fixture.Type);
+    const RoomTerms& terms = *realm.Content.FindTerms(matchup.Type);
     if (outcome == Outcome::Lost)
         return terms.Loss;
 
     Prize prize = terms.Win;
-    if (fixture.Mission)
-        prize += MissionBonus(realm.Content, *fixture.Mission);
-    if (fixture.DailyMission)
+    if (matchup.Mission)
+        prize += MissionBonus(realm.Content, *matchup.Mission);
+    if (matchup.DailyMission)
     {
-        prize += DrawDailyPrize(*fixture.DailyMission, realm.Random);
+        prize += DrawDailyPrize(*matchup.DailyMission, realm.Random);
         account.Statistic.TotalEarnedCrystalInDailyMission += prize.Crystals;
         account.Statistic.TotalEarnedCoinInDailyMission += prize.Coins;
     }
@@ -135,19 +135,19 @@ RoomStateActionRecieveReward PayOut(const Tables& tables, Account& account, cons
 
 } // namespace
 
-RoomStateActionRecieveReward Settle(Realm& realm, const Fixture& fixture, Outcome outcome,
+RoomStateActionRecieveReward Settle(Realm& realm, const Matchup& matchup, Outcome outcome,
                                     const RoomPlayerStateDto& before, const RoomPlayerStateDto& after)
 {
     const bool hasWon = outcome == Outcome::Won;
     RoomStateActionRecieveReward reward;
     realm.Accounts.Update(before.UserId, [&](Account& account) {
-        Prize prize = AwardGame(realm, fixture, outcome, account);
-        if (fixture.Type == GameRoomType::PvpRank)
+        Prize prize = AwardGame(realm, matchup, outcome, account);
+        if (matchup.Type == GameRoomType::PvpRank)
             prize += MoveInRanks(realm.Content, account, hasWon);
         prize += GainExperience(realm.Content, account.Statistic, prize.Experience);
         reward = PayOut(realm.Content, account, prize);
 
-        if (fixture.Type == GameRoomType::Tutorial)
+        if (matchup.Type == GameRoomType::Tutorial)
             return;
         ++account.Statistic.GamesPlayed;
         ++(hasWon ? account.Statistic.GamesWon : account.Statistic.GamesLost);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stand-in/node/Fixture.h"
+#include "stand-in/node/Matchup.h"
 
 namespace Brackenvow::StandIn
 {
@@ -15,7 +15,7 @@ enum class Outcome
 
 /// Books one player's game in one transaction: prizes, experience, rank points and the creatures' health. `before` and
 /// `after` are the player's side at the two ends of the game. Gives all that was paid, level and rank prizes included.
-RoomStateActionRecieveReward Settle(Realm& realm, const Fixture& fixture, Outcome outcome,
+RoomStateActionRecieveReward Settle(Realm& realm, const Matchup& matchup, Outcome outcome,
                                     const RoomPlayerStateDto& before, const RoomPlayerStateDto& after);
 
 } // namespace Brackenvow::StandIn

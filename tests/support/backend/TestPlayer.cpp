@@ -150,7 +150,12 @@ bool TestPlayer::IsMyTurn() const
 
 std::optional<GameApplyCreatureAbilityDto> TestPlayer::RandomCast(SubtractiveRandom& random) const
 {
-    const auto room = Room();
+    // The SDK's model goes on naming the first taunter when another has taken over, so this is built afresh.
+    const auto state = std::make_shared<RoomStateDto>(*Room()->State());
+    state->ForwardPlayerId = {};
+    const auto room = std::make_shared<GamePlayDefaultRoom>();
+    room->SetState(Room()->Snapshot(), state);
+
     std::vector<CreaturePtr> casters = FindPlayer(*room, Id())->Creatures();
     std::erase_if(casters, [](const CreaturePtr& creature) { return !creature->IsAvailable(); });
     if (casters.empty() || !std::ranges::all_of(room->Players(), &IGamePlayPlayer::IsAlive))

@@ -7,10 +7,10 @@ namespace Brackenvow::StandIn
 {
 
 /// The kind of game that a room is for.
-struct Fixture
+struct Matchup
 {
     /// Throws a Refusal for a room type or a mission that does not exist.
-    static Fixture For(const Realm& realm, const StartGameDto& request);
+    static Matchup For(const Realm& realm, const StartGameDto& request);
 
     bool IsBetweenPlayers() const { return Type == GameRoomType::Pvp || Type == GameRoomType::PvpRank; }
 
@@ -21,12 +21,12 @@ struct Fixture
 };
 
 /// The creatures that an account asks to bring. Throws a Refusal if it may not, or could not enter the game.
-Party Admit(Realm& realm, const Fixture& fixture, const std::string& accountId, const StartGameDto& request);
+Party Admit(Realm& realm, const Matchup& matchup, const std::string& accountId, const StartGameDto& request);
 
 /// Takes the fee, and uses up the day's mission. Throws a Refusal if it cannot.
-void PayEntry(const Realm& realm, const Fixture& fixture, Account& account);
+void PayEntry(const Realm& realm, const Matchup& matchup, Account& account);
 
 /// The computer's side against `player`.
-Party MakeOpponent(Realm& realm, const Fixture& fixture, const Party& player);
+Party MakeOpponent(Realm& realm, const Matchup& matchup, const Party& player);
 
 } // namespace Brackenvow::StandIn

@@ -1,4 +1,4 @@
-#include "stand-in/node/Fixture.h"
+#include "stand-in/node/Matchup.h"
 
 #include "shared-data/progression/CreatureHealthHelper.h"
 #include "stand-in/Draws.h"
@@ -41,24 +41,24 @@ std::vector<CreatureRow> Peers(Realm& realm, const Party& player)
 
 } // namespace
 
-Fixture Fixture::For(const Realm& realm, const StartGameDto& request)
+Matchup Matchup::For(const Realm& realm, const StartGameDto& request)
 {
     if (!realm.Content.FindTerms(request.Type))
         throw Refusal(ErrorType::RoomNotCreated, "There is no such kind of room.");
 
-    Fixture fixture{request.Type};
+    Matchup matchup{request.Type};
     if (request.Type == GameRoomType::PveDailyMission)
-        fixture.DailyMission = &realm.Content.DailyMissionAt(realm.Time.UtcNow());
+        matchup.DailyMission = &realm.Content.DailyMissionAt(realm.Time.UtcNow());
     if (request.Type == GameRoomType::Pve)
     {
-        fixture.Mission = realm.Content.FindMission(request.PveChapter.value_or(-1), request.PveLevel.value_or(-1));
-        if (!fixture.Mission)
+        matchup.Mission = realm.Content.FindMission(request.PveChapter.value_or(-1), request.PveLevel.value_or(-1));
+        if (!matchup.Mission)
             throw Refusal(ErrorType::RoomNotCreated, "There is no such mission.");
     }
-    return fixture;
+    return matchup;
 }
 
-Party Admit(Realm& realm, const Fixture& fixture, const std::string& accountId, const StartGameDto& request)
+Party Admit(Realm& realm, const Matchup& matchup, const std::string& accountId, const StartGameDto& request)
 {
     if (!request.CreatureIds || request.CreatureIds->empty() || request.CreatureIds->size() > MaxPartySize)
         throw Refusal(ErrorType::RoomNotCreated, "A party has one to three creatures.");
@@ -68,31 +68,31 @@ Party Admit(Realm& realm, const Fixture& fixture, const std::string& accountId, 
     for (const std::string& id : *request.CreatureIds)
     {
         const OwnedCreature* creature = FindRow(account.Creatures, &OwnedCreature::Id, id);
-        if (!creature || creature->IsTutorial != (fixture.Type == GameRoomType::Tutorial))
+        if (!creature || creature->IsTutorial != (matchup.Type == GameRoomType::Tutorial))
             throw Refusal(ErrorType::PlayerCreatureNotFound, "You have no such creature for this game.");
         if (std::ranges::count(*request.CreatureIds, id) > 1)
             throw Refusal(ErrorType::RoomNotCreated, "A creature can join a party only once.");
         party.Add(realm.Content, *creature, creature->Health);
     }
     // A trial on this copy of the account: nothing is due before the game begins.
-    PayEntry(realm, fixture, account);
+    PayEntry(realm, matchup, account);
     return party;
 }
 
-void PayEntry(const Realm& realm, const Fixture& fixture, Account& account)
+void PayEntry(const Realm& realm, const Matchup& matchup, Account& account)
 {
-    if (fixture.DailyMission)
+    if (matchup.DailyMission)
     {
         const DateTime now = realm.Time.UtcNow();
         if (account.LastDailyMission && now < *account.LastDailyMission + std::chrono::days(1))
             throw Refusal(ErrorType::RoomNotCreated, "You have played today's mission already.");
         account.LastDailyMission = now;
     }
-    if (const auto problem = realm.Money.TryPay(account, realm.Content.FindTerms(fixture.Type)->Fee))
+    if (const auto problem = realm.Money.TryPay(account, realm.Content.FindTerms(matchup.Type)->Fee))
         throw Refusal(ErrorType::RoomNotCreated, *problem);
 }
 
-Party MakeOpponent(Realm& realm, const Fixture& fixture, const Party& player)
+Party MakeOpponent(Realm& realm, const Matchup& matchup, const Party& player)
 {
     Party opponent = NewParty("computer", "Computer", realm.Time.UtcNow());
     const auto field = [&](const std::vector<CreatureRow>& creatures, BotDifficulty difficulty) {
@@ -101,16 +101,16 @@ Party MakeOpponent(Realm& realm, const Fixture& fixture, const Party& player)
         opponent.Computer = difficulty;
     };
 
-    if (fixture.Mission)
-        field(fixture.Mission->Enemies, fixture.Mission->Difficulty);
-    else if (fixture.DailyMission)
-        field(DailyEnemies(*fixture.DailyMission, realm.Accounts.Load(player.Snapshot.UserId).Statistic.Level),
-              fixture.DailyMission->Difficulty);
-    else if (fixture.Type == GameRoomType::Tutorial)
+    if (matchup.Mission)
+        field(matchup.Mission->Enemies, matchup.Mission->Difficulty);
+    else if (matchup.DailyMission)
+        field(DailyEnemies(*matchup.DailyMission, realm.Accounts.Load(player.Snapshot.UserId).Statistic.Level),
+              matchup.DailyMission->Difficulty);
+    else if (matchup.Type == GameRoomType::Tutorial)
         field(realm.Content.Tutorial.EnemyCreatures, BotDifficulty::Easy);
     else
         field(Peers(realm, player),
-              fixture.Type == GameRoomType::PvpRank ? BotDifficulty::Hard : BotDifficulty::Normal);
+              matchup.Type == GameRoomType::PvpRank ? BotDifficulty::Normal : BotDifficulty::Easy);
     return opponent;
 }
 

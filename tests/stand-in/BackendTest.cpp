@@ -1,0 +1,345 @@
+#include "base/Json.h"
+#include "net/HttpClient.h"
+#include "stand-in/accounts/ITokenLedger.h"
+#include "support/backend/TestBackend.h"
+#include "support/backend/TestPlayer.h"
+#include "wallet/ethereum/Signatures.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+
+namespace Brackenvow::StandIn
+{
+
+namespace
+{
+
+using namespace Testing;
+using namespace std::chrono_literals;
+
+template <class T>
+T Get(const Sdk::RequestPtr<T>& request)
+{
+    return TestPlayer::Get(request);
+}
+
+int StatusOf(const auto& request)
+{
+    return request->Execute().StatusCode.value();
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+struct FixedLedger : ITokenLedger
+{
+    TokenHoldings HoldingsOf(const Wallet::Address&) override { return {.Balance = 1000, .Allowance = 10}; }
+};
+
+class Backend : public testing::Test
+{
+protected:
+    std::vector<AccountEquipmentItemDto> Items() { return Get(Client.AccountEquipmentService()->GetAll()); }
+
+    /// All that the player can see of the account.
+    std::string Everything()
+    {
+        return ToJson(Player.Account()) + ToJson(Player.Creatures()) + ToJson(Items()) +
+               ToJson(Get(Client.AccountChapterService()->GetAll()));
+    }
+
+    Web3SignInDto SignedBy(const Wallet::PrivateKey& key, const char* device = "phone")
+    {
+        const std::string address = key.GetAddress().ToString();
+        const std::string nonce = Get(Client.UserService()->RequestWeb3SignIn({ToLower(address)})).Nonce;
+        return {address, "walletconnect", key.SignPersonalMessage(nonce), nonce, device};
+    }
+
+    SteppedClock Time;
+    TestBackend Host{Time, {.TokenLedger = std::make_shared<FixedLedger>()}};
+    TestPlayer Player{Host.ClientConfig(), "phone"};
+    Sdk::GameClientManager& Client = Player.Client();
+};
+
+TEST_F(Backend, ANewAccountGivesEveryScreenSomethingToDo)
+{
+    const AccountDto account = Player.Account();
+    EXPECT_FALSE(account.ShowTutorial);
+    EXPECT_GT(account.CrystalBalance, 0);
+    EXPECT_GT(account.AllowanceCoinBalance, 0);
+    EXPECT_EQ(account.Statistic->Level, 1);
+    EXPECT_EQ(Items().size(), 3u);
+
+    std::set<std::string> ids;
+    std::set<CreatureType> types;
+    std::set<RarityType> rarities;
+    for (const AccountCreatureDto& creature : Player.Creatures())
+    {
+        ids.insert(creature.CreatureId);
+        types.insert(creature.CreatureRef->Type);
+        rarities.insert(creature.CreatureRef->Rarity);
+    }
+    EXPECT_EQ(std::tuple(ids.size(), types.size(), rarities.size()), std::tuple(6u, 4u, 3u));
+    for (const AccountCreatureDto& creature : TestPlayer(Host.ClientConfig(), "tablet").Creatures())
+        EXPECT_FALSE(ids.contains(creature.CreatureId));
+
+    Client.Vars().SetTutorialMode(true);
+    EXPECT_TRUE(Player.Creatures().at(2).CreatureRef->ForTutorialMode);
+    EXPECT_TRUE(Items().at(2).ForTutorialMode);
+    EXPECT_TRUE(Get(Client.AccountService()->SetTutorialStatus(true)).ShowTutorial);
+    EXPECT_TRUE(Get(Client.UserService()->ModifyCurrent({})).Account->ShowTutorial);
+}
+
+TEST_F(Backend, ServesItsTables)
+{
+    const auto data = Client.StaticDataService();
+    EXPECT_EQ(Get(data->GetReshufflePrices()).size(), 2u);
+    EXPECT_EQ(Get(data->GetAccountLevels()).back().Level, 50);
+    EXPECT_EQ(Get(data->GetAccountRanks()).back().RankName, "Diamond");
+    EXPECT_EQ(Get(data->GetCreatureLevels()).front().Level, 1);
+    EXPECT_EQ(Get(data->GetDailyReward()).CrystalReward, 5);
+    EXPECT_EQ(Get(data->GetGameFee(GameRoomType::PvpRank)).CoinAmount, Decimal(5));
+    EXPECT_EQ(Get(Client.StoreService()->GetByFilter({})).at(0).Type(), StoreProductType::Medicine);
+    EXPECT_NO_THROW(Client.CheckConnectionService()->PingPong());
+    EXPECT_TRUE(Client.NodeManager()->GetServerStatePing().Nodes.at(0).PingInMs);
+
+    EXPECT_EQ(Get(Client.DailyMissionService()->GetMy()).Id, "wednesday");
+    Time.Advance(24h);
+    EXPECT_EQ(Get(Client.DailyMissionService()->GetMy()).Id, "thursday");
+}
+
+TEST_F(Backend, TheNodeIsWhereTheClientFoundTheBackend)
+{
+    const auto nodeFor = [&](const char* host) {
+        const Net::HttpResponse answer = Net::HttpClient().Send(
+            {.Url = Host.Origin() + "/api/app/host/state",
+             .Headers = {{"Host", host}, {"Authorization", Client.Vars().Session().Authorization()}}});
+        const ServerBundleNodeDto node = FromJson<ServerBundleDto>(answer.Body).Nodes.at(0);
+        return node.IpAddress + ':' + std::to_string(node.Port);
+    };
+    EXPECT_EQ(nodeFor("192.168.1.7:7420"), "192.168.1.7:7420");
+    EXPECT_EQ(nodeFor("[::1]:99"), "[::1]:99");
+    Host.Server().AdvertiseNodePort(81);
+    EXPECT_EQ(nodeFor("game.example"), "game.example:81");
+}
+
+TEST_F(Backend, SellsAtItsOwnPricesAndOnlyWhatCanBePaid)
+{
+    const auto store = Client.StoreService();
+    EXPECT_EQ(Get(store->BuyProduct({"potion_small", 3})).CrystalBalance, 470);
+    const StoreBuyResultDto result = Get(store->BuyProduct({"potion_large", 4}));
+    EXPECT_TRUE(result.Success);
+    EXPECT_EQ(std::pair(result.CoinBalance, result.AllowanceCoinBalance), std::pair(Decimal(92), Decimal(92)));
+    EXPECT_EQ(std::pair(Items()[0].Count, Items()[2].Count), std::pair(8u, 5u));
+
+    const std::string before = Everything();
+    EXPECT_FALSE(Get(store->BuyProduct({"potion_small", 48})).Success);
+    EXPECT_FALSE(Get(store->BuyProduct({"potion_large", 65535})).Success);
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(Backend, HealsAndLevelsUp)
+{
+    const auto service = Client.AccountCreatureService();
+    const AccountCreatureDto hurt = Player.Creatures().back();
+    EXPECT_EQ(Get(service->UseHeal(hurt.CreatureId, {Items()[0].Id})).HealthCurrent, hurt.HealthCurrent + 30);
+    const std::int64_t onlyLarge = Items()[2].Id;
+    EXPECT_EQ(Get(service->UseHeal(hurt.CreatureId, {onlyLarge})).HealthCurrent, hurt.CreatureRef->HealthMax);
+    EXPECT_EQ(StatusOf(service->UseHeal(hurt.CreatureId, {onlyLarge})), 404);
+    EXPECT_EQ(Items().size(), 2u);
+
+    const CreatureDto young = *Player.Creatures().front().CreatureRef;
+    const CreatureDto grown = Get(service->UseLevelUp(young.Id));
+    EXPECT_EQ(std::pair(grown.Level, grown.HealthMax), std::pair(4.0f, young.HealthMax + 3));
+    EXPECT_TRUE(grown.Abilities[2].IsAvailableForUse && !young.Abilities[2].IsAvailableForUse);
+    EXPECT_EQ(Player.Account().CrystalBalance, 400);
+    for (const int status : {200, 200, 409})
+        EXPECT_EQ(StatusOf(service->UseLevelUp(young.Id)), status);
+    EXPECT_EQ(Get(service->GetById(young.Id)).CreatureRef->Level, 6);
+}
+
+TEST_F(Backend, AReshuffleSellsOnlyWhatItOffered)
+{
+    using enum CreatureReshuffleType;
+    using enum CurrencyType;
+    const auto service = Client.AccountCreatureService();
+    const CreatureDto creature = *Player.Creatures().front().CreatureRef;
+    const auto apply = [&](std::size_t slot, const AbilityDto& ability, CreatureReshuffleType type) {
+        return service->ApplyReshuffle(creature.Id, creature.Abilities[slot].Id, ability.Id, type, Coin);
+    };
+
+    const auto offer = Get(service->RequestReshuffle(creature.Id, Premium, Coin));
+    ASSERT_EQ(offer.size(), 3u);
+    EXPECT_EQ(ToJson(Get(service->RequestReshuffle(creature.Id, Premium, Coin))), ToJson(offer));
+    EXPECT_EQ(StatusOf(apply(1, offer[2], Regular)), 409) << "the premium offer at the regular price";
+    EXPECT_EQ(StatusOf(apply(1, creature.Abilities[0], Premium)), 409) << "not offered";
+    EXPECT_EQ(StatusOf(apply(0, offer[2], Premium)), 409) << "the creature's basic attack";
+    EXPECT_EQ(StatusOf(apply(3, offer[2], Premium)), 409) << "a locked slot";
+
+    EXPECT_EQ(Get(apply(1, offer[2], Premium)).CoinBalance, 88);
+    EXPECT_EQ(Player.Creatures().front().CreatureRef->Abilities[1].Id, offer[2].Id);
+    EXPECT_EQ(StatusOf(service->ApplyReshuffle(creature.Id, offer[2].Id, offer[0].Id, Premium, Coin)), 409);
+
+    const AbilityDto drawn = Get(service->RequestReshuffle(creature.Id, Regular, Crystal)).at(0);
+    EXPECT_EQ(Get(service->ApplyReshuffle(creature.Id, offer[2].Id, drawn.Id, Regular, Crystal)).CrystalBalance, 380);
+}
+
+TEST_F(Backend, PaysTheDailyRewardOnceAndKeepsTheBestStars)
+{
+    EXPECT_EQ(Get(Client.AccountService()->ClaimDailyReward()).CrystalBalance, 505);
+    Time.Advance(23h);
+    EXPECT_EQ(StatusOf(Client.AccountService()->ClaimDailyReward()), 409);
+    Time.Advance(26h);
+    EXPECT_EQ(Get(Client.AccountService()->ClaimDailyReward()).CrystalBalance, 515);
+
+    for (const AccountChapterUpdateLevelDto save :
+         {AccountChapterUpdateLevelDto{1, 1, 1}, {0, 2, 3}, {0, 1, 2}, {0, 2, 1}})
+        Get(Client.AccountChapterService()->Save(save));
+    EXPECT_EQ(ToJson(Get(Client.AccountChapterService()->GetAll())),
+              R"([{"Number":0,"Levels":[{"Level":1,"Stars":2},{"Level":2,"Stars":3}]},)"
+              R"({"Number":1,"Levels":[{"Level":1,"Stars":1}]}])");
+}
+
+TEST_F(Backend, AWalletSignsInWithItsOwnSignatureOfAFreshNonce)
+{
+    const Wallet::PrivateKey key(Bytes(32, 1));
+    const Wallet::PrivateKey otherKey(Bytes(32, 2));
+    const auto users = Client.UserService();
+    const std::string deviceAccount = Player.Id();
+
+    Web3SignInDto forged = SignedBy(key);
+    forged.Signature = otherKey.SignPersonalMessage(forged.Nonce);
+    EXPECT_EQ(StatusOf(users->VerifyWeb3SignIn(forged)), 401);
+    forged.WalletId = otherKey.GetAddress().ToString();
+    EXPECT_EQ(StatusOf(users->VerifyWeb3SignIn(forged)), 401) << "another wallet's nonce";
+    const Web3SignInDto stale = SignedBy(key);
+    Time.Advance(11min);
+    EXPECT_EQ(StatusOf(users->VerifyWeb3SignIn(stale)), 401);
+
+    const Web3SignInDto good = SignedBy(key);
+    const UserAuthDto user = Get(users->VerifyWeb3SignIn(good));
+    EXPECT_TRUE(user.WalletLinked);
+    EXPECT_EQ(user.Id, deviceAccount);
+    EXPECT_EQ(std::pair(user.Account->CoinBalance, user.Account->AllowanceCoinBalance), std::pair(1100.0, 110.0));
+    EXPECT_EQ(Get(Client.StoreService()->BuyProduct({"potion_large", 56})).ErrMessage,
+              "The coin allowance is too low.");
+    EXPECT_EQ(Get(Client.StoreService()->BuyProduct({"potion_large", 55})).CoinBalance, 990);
+    EXPECT_EQ(StatusOf(users->VerifyWeb3SignIn(good)), 401) << "a replay";
+
+    EXPECT_EQ(Get(users->VerifyWeb3SignIn(SignedBy(key, "tablet"))).Id, deviceAccount);
+    EXPECT_NE(Get(users->VerifyWeb3SignIn(SignedBy(otherKey))).Id, deviceAccount);
+    EXPECT_NE(Get(users->SignIn({good.WalletId, "thief"})).Id, deviceAccount);
+}
+
+TEST_F(Backend, KeepsAccountsAcrossARestartAndNoSecretInTheClear)
+{
+    TestPlayer careful(Host.ClientConfig(), "a device identifier");
+    for (const auto& file : std::filesystem::directory_iterator(Host.DataFolder()))
+    {
+        EXPECT_EQ(ReadFile(file).find("a device identifier"), std::string::npos);
+        EXPECT_EQ(ReadFile(file).find(careful.Client().Vars().Session().ApiSessionToken), std::string::npos);
+    }
+
+    Get(Client.StoreService()->BuyProduct({"potion_small", 1}));
+    const std::string before = Everything();
+    Host.Restart();
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(TestPlayer(Host.ClientConfig(), "phone").Id(), Player.Id());
+}
+
+TEST_F(Backend, BadRequestsAreExplainedAndChangeNothing)
+{
+    const std::string creatures = "/api/app/accountcreatures/";
+    const std::string own = creatures + Player.Creatures().front().CreatureId;
+    const std::string foreign = creatures + TestPlayer(Host.ClientConfig(), "tablet").Creatures().back().CreatureId;
+    const std::string buy = "/api/app/store/products/buy";
+    const std::string before = Everything();
+    const auto expect = [&](int status, const std::string& method, const std::string& path, const std::string& body,
+                            const std::string& authorization) {
+        const Net::HttpResponse answer =
+            Net::HttpClient().Send({method, Host.Origin() + path, {{"Authorization", authorization}}, body});
+        ASSERT_EQ(answer.Status, status) << method << ' ' << path << ' ' << body;
+        EXPECT_NE(FromJson<UiException>(answer.Body).Message, "");
+    };
+
+    const struct
+    {
+        int Status;
+        std::string Method, Path, Body;
+    } requests[] = {
+        {404, "GET", foreign},
+        {404, "POST", foreign + "/level-up", "{}"},
+        {404, "POST", foreign + "/use-heal", R"({"EquipmentItemId":1})"},
+        {404, "GET", foreign + "/request-reshuffle?reshuffleType=Regular&currencyType=Coin"},
+        {404, "GET", creatures + "'%20OR%201=1--"},
+        {409, "POST", own + "/use-heal", R"({"EquipmentItemId":1})"},
+        {404, "POST", own + "/use-heal", R"({"EquipmentItemId":4})"},
+        {400, "GET", own + "/request-reshuffle?reshuffleType=Premium&currencyType=Crystal"},
+        {400, "GET", own + "/request-reshuffle?reshuffleType=7&currencyType=Coin"},
+        {400, "POST", own + "/apply-reshuffle?reshuffleType=Regular&currencyType=Coin"},
+        {400, "POST", buy, R"({"ProductId":"potion_small","Quantity":0})"},
+        {400, "POST", buy, R"({"ProductId":"potion_small","Quantity":-1})"},
+        {400, "POST", buy, R"({"ProductId":"potion_small","Quantity":65537})"},
+        {404, "POST", buy, R"({"ProductId":"dragon","Quantity":1})"},
+        {400, "POST", buy, "{\"ProductId\":\"\xff"},
+        {400, "POST", buy, std::string(100'000, '[')},
+        {400, "POST", buy, "null"},
+        {400, "POST", "/api/app/account/chapters", R"({"Number":0,"Level":1,"Stars":4})"},
+        {404, "POST", "/api/app/account/chapters", R"({"Number":9,"Level":1,"Stars":3})"},
+        {400, "PUT", "/api/app/account/set-tutorial-status?isShowed=perhaps", "null"},
+        {400, "POST", "/api/app/user/sign-in", "{}"},
+        {400, "POST", "/api/app/user/request-web3-sign-in", R"({"WalletId":"0x12"})"},
+        {404, "GET", "/api/app/staticdata/game/9/fee"},
+        {404, "GET", "/portraits/..%2Ftables%2Feconomy.json"},
+        {405, "GET", buy},
+    };
+    for (const auto& [status, method, path, body] : requests)
+        expect(status, method, path, body, Client.Vars().Session().Authorization());
+
+    const std::pair<std::string, std::string> guarded[] = {{"GET", "/api/app/user/current"},
+                                                           {"POST", buy},
+                                                           {"POST", own + "/level-up"},
+                                                           {"PUT", "/api/app/account/daily-reward/claim"},
+                                                           {"GET", "/api/app/host/state"},
+                                                           {"GET", "/api/games/current"},
+                                                           {"POST", "/api/CheckConnection/ping-pong"},
+                                                           {"POST", "/s/c/negotiate"}};
+    for (const auto& [method, path] : guarded)
+    {
+        for (const std::string& authorization : {std::string(), "Bearer " + std::string(64, 'a')})
+            expect(401, method, path, "", authorization);
+    }
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST(Portraits, AreListedAndServedOnceTheirFileExists)
+{
+    const TemporaryDirectory folder;
+    const Server server({.DataFolder = folder.Path() / "data",
+                         .TablesFolder = SourceDirectory() / "content/tables",
+                         .PortraitsFolder = folder.Path()});
+    const TestPlayer player({.ServerHost = server.Origin()}, "phone");
+    EXPECT_TRUE(player.Creatures().front().CreatureRef->ImageUrl.IsAbsent());
+
+    std::ofstream(folder.Path() / "pip.png") << "picture";
+    std::ofstream(folder.Path() / "stranger.png") << "private";
+    EXPECT_EQ(Net::HttpClient().Send({.Url = player.Creatures().front().CreatureRef->ImageUrl}).Body, "picture");
+    EXPECT_EQ(Net::HttpClient().Send({.Url = server.Origin() + "/portraits/stranger.png"}).Status, 404);
+}
+
+TEST(ServerTables, AFaultStopsTheStartAndIsNamed)
+{
+    SteppedClock clock;
+    const auto misspell = [](Tables& tables) { tables.Starters[0].Abilities[0] = "ember_flik"; };
+    EXPECT_THAT([&] { TestBackend(clock, {.EditTables = misspell}); },
+                testing::ThrowsMessage<JsonError>(testing::ContainsRegex("starters.json.*pip.*ember_flik")));
+}
+
+} // namespace
+
+} // namespace Brackenvow::StandIn

@@ -1,0 +1,151 @@
+// The node's judgement, without a network.
+
+#include "stand-in/node/Battle.h"
+#include "base/SteppedClock.h"
+#include "common/Paths.h"
+#include "shared-data/rules/RoomLookup.h"
+#include "stand-in/Refusal.h"
+#include "stand-in/node/ComputerPlayer.h"
+#include "stand-in/node/Settlement.h"
+#include "stand-in/node/Targeting.h"
+
+#include <gtest/gtest.h>
+
+namespace Brackenvow::StandIn
+{
+
+namespace
+{
+
+using namespace Testing;
+using Ids = std::vector<std::string>;
+
+const Tables& Content()
+{
+    static const Tables tables = Tables::Load(SourceDirectory() / "content/tables");
+    return tables;
+}
+
+/// Creatures a, b and c against x, y and z, whose health is given. It is the first side's turn.
+struct Field : Battle
+{
+    Field(const Ids& abilities, std::array<float, 6> health) : Battle({}, 1)
+    {
+        for (std::size_t side = 0; side < 2; ++side)
+        {
+            Party party = NewParty(side == 0 ? "us" : "them", "", {});
+            for (std::size_t i = side * 3; i < side * 3 + 3; ++i)
+                party.Add(Content(), {.Id = {"abcxyz"[i]}, .Level = 9, .HealthMax = 100, .Abilities = abilities},
+                          health[i]);
+            Join(party);
+        }
+        Begin("us", {});
+    }
+
+    IGamePlayCreature& operator[](const char* id) { return *FindCreature(Rules(), id); }
+};
+
+TEST(Targets, AreThoseThatAClientsSelectorsCanSend)
+{
+    using enum AbilityTargetSelectorType;
+    using Kind = CreatureAbilityEffectorDataType;
+    const std::optional<Kind> sound;
+    const std::optional<Kind> taunted = Kind::TauntedEffector;
+    const std::optional<Kind> confused = Kind::ConfusionEffector;
+    constexpr char Refused[] = "refused";
+
+    // a casts; z has fallen; y is the taunter.
+    const struct
+    {
+        AbilityTargetSelectorType Selector;
+        int Count;
+        std::optional<Kind> Affliction;
+        std::string Sent, Applied;
+    } cases[] = {
+        {Self, 0, sound, "a", "a"},
+        {Self, 0, sound, "b", Refused},
+        {AllEnemies, 0, sound, "yx", "xy"},
+        {AllEnemies, 0, sound, "xyz", "xy"},
+        {AllEnemies, 0, sound, "x", Refused},
+        {AllEnemies, 0, sound, "xya", Refused},
+        {All, 0, sound, "cbaxy", "abcxy"},
+        {All, 0, sound, "xy", Refused},
+        {MultipleEnemies, 1, sound, "x", "x"},
+        {MultipleEnemies, 1, sound, "z", Refused},
+        {MultipleEnemies, 1, sound, "?", Refused},
+        {MultipleEnemies, 1, sound, "", Refused},
+        {MultipleEnemies, 1, sound, "xy", Refused},
+        {MultipleEnemies, 2, sound, "xx", Refused},
+        {MultipleEnemies, 3, sound, "xy", "xy"},
+        {MultipleEnemies, 1, taunted, "x", Refused},
+        {MultipleEnemies, 1, taunted, "y", "y"},
+        {MultipleEnemies, 2, confused, "y", "y"},
+        {MultipleEnemies, 2, confused, "", Refused},
+        {MultipleEnemies, 1, confused, "xy", Refused},
+        {MultipleAllies, 1, taunted, "b", "b"},
+        {MultipleAllies, 1, sound, "bc", Refused},
+        {MultipleAllies, 1, confused, "cb", "bc"},
+        {RandomEnemy, 3, sound, "yyy", "y"},
+        {RandomEnemy, 3, sound, "yx", "xy"},
+        {RandomEnemy, 1, taunted, "x", "x"},
+        {RandomEnemy, 1, sound, "xy", Refused},
+        {RandomAlly, 1, sound, "x", Refused},
+        {RandomAll, 1, sound, "", Refused},
+    };
+    for (const auto& [selector, count, affliction, sent, applied] : cases)
+    {
+        Field field({"chomp"}, {100, 100, 100, 100, 100, 0});
+        if (affliction)
+            field["a"].AddEffector(&field["y"], std::make_shared<AbilityEffectorDataDto>(AbilityEffectorDataDto{
+                                                    .Type = *affliction, .ChanceToAttackDifferentTarget = 0.5f}));
+        Ids ids;
+        for (const char id : sent)
+            ids.push_back({id});
+
+        std::string outcome;
+        try
+        {
+            for (const std::string& id : IdsOf(Targeting(field.Rules(), {selector, count}, field["a"]).Check(ids)))
+                outcome += id;
+        }
+        catch (const Refusal&)
+        {
+            outcome = Refused;
+        }
+        EXPECT_EQ(outcome, applied) << "selector " << static_cast<int>(selector) << " sent " << sent;
+    }
+}
+
+TEST(Computer, FinishesOffTheWeakAndHealsOnlyTheHurt)
+{
+    SubtractiveRandom random(1);
+    const auto choose = [&](const Ids& abilities, std::array<float, 6> health, BotDifficulty difficulty) {
+        const auto cast = ChooseCast(Field(abilities, health).Rules(), difficulty, random);
+        return cast ? cast->AbilityId + " at " + cast->PhaseTargets->at(0).at(0).at(0) : "nothing";
+    };
+    EXPECT_EQ(choose({"morning_dew", "chomp"}, {100, 100, 100, 100, 10, 100}, BotDifficulty::Extreme), "chomp at y");
+    EXPECT_EQ(choose({"morning_dew", "chomp"}, {100, 100, 5, 100, 100, 100}, BotDifficulty::Extreme),
+              "morning_dew at c");
+    EXPECT_EQ(choose({"morning_dew"}, {100, 100, 100, 50, 50, 50}, BotDifficulty::Easy), "nothing");
+}
+
+TEST(Ranks, PayTheirPrizeOnlyTheFirstTime)
+{
+    const TemporaryDirectory folder;
+    SteppedClock clock;
+    Realm realm{Content(), AccountStore(folder.Path()), Purse(nullptr), clock};
+    const auto open = [] { return Account::Open(Content(), "Ann", {}); };
+    const RoomPlayerStateDto side{.UserId = realm.Accounts.SignIn({"phone"}, {}, open).Owner.Id};
+
+    using enum Outcome;
+    std::vector<std::uint32_t> coins;
+    for (const Outcome outcome : {Won, Won, Won, Won, Lost, Won})
+        coins.push_back(Settle(realm, {GameRoomType::PvpRank}, outcome, side, side).CoinReward.value());
+    EXPECT_EQ(coins, (std::vector<std::uint32_t>{9, 9, 9, 9 + 4, 0, 9}));
+    const AccountStatisticDto statistic = realm.Accounts.Load(side.UserId).Statistic;
+    EXPECT_EQ(std::pair(statistic.RankPoints, statistic.Rank), std::pair(100, 1));
+}
+
+} // namespace
+
+} // namespace Brackenvow::StandIn
