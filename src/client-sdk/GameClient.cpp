@@ -42,7 +42,7 @@ GameClientManager& GameClient::GetInstance()
 
 void GameClient::Shutdown()
 {
-    // Destroyed after the lock is released: it waits for threads whose subscribers may ask for the manager.
+    // Destroyed after the lock is released: it waits for its threads.
     std::unique_ptr<GameClientManager> manager;
     Process& process = ThisProcess();
     const std::lock_guard lock(process.Mutex);

@@ -133,6 +133,10 @@ TEST_F(RestTest, EveryOutcomeOfARequest)
         EXPECT_THAT(outcome(), testing::MatchesRegex(expected)) << body;
     }
 
+    // The parser's message would quote the body, and a body may hold the token.
+    Server.Answer("/api/app/staticdata/daily-reward", {.Body = R"({"Token":"secret-cut-sho)"});
+    EXPECT_THAT(outcome(), testing::AllOf(testing::StartsWith("error"), testing::Not(testing::HasSubstr("secret"))));
+
     Client->Vars().SetSession({"Scheme", "secret\r\nX-Injected: 1"});
     EXPECT_EQ(outcome(), "error - - An HTTP header must not hold a line break.");
     Client->Vars().SetSession({});

@@ -4,6 +4,7 @@
 #include "client-sdk/node/HubPayload.h"
 #include "client-sdk/node/SignalRWrapper.h"
 #include "shared-data/rules/GamePlayDefaultRoom.h"
+#include "shared-data/rules/RoomLookup.h"
 
 #include <algorithm>
 
@@ -13,19 +14,31 @@ namespace Brackenvow::Sdk
 namespace
 {
 
-template <class Pointer>
-Pointer FindById(const std::vector<Pointer>& items, const NullableString& id)
-{
-    const auto found = std::ranges::find_if(items, [&](const Pointer& item) { return item->Snapshot()->Id == id; });
-    return found == items.end() ? nullptr : *found;
-}
+constexpr std::size_t MaxListed = 64;
 
-std::vector<CreaturePtr> AllCreatures(const IGamePlayRoom& room)
+/// The rules pair records by searching, so lists far beyond any game's would freeze the thread that applies them.
+template <class Room>
+void RequirePlausibleSize(const std::shared_ptr<Room>& room)
 {
-    std::vector<CreaturePtr> creatures;
-    for (const PlayerPtr& player : room.Players())
-        std::ranges::copy(player->Creatures(), std::back_inserter(creatures));
-    return creatures;
+    const auto require = [](std::size_t count) {
+        if (count > MaxListed)
+            throw PayloadError("A room state message lists more than any room can hold.");
+    };
+    if (!room)
+        return;
+
+    require(room->Players.size());
+    std::size_t creatures = 0;
+    for (const auto& player : room->Players)
+    {
+        for (const auto& creature : player.Creatures)
+        {
+            require(++creatures);
+            require(creature.Abilities.size());
+            if constexpr (requires { creature.Effectors; })
+                require(creature.Effectors.size());
+        }
+    }
 }
 
 /// Each phase lists its creatures in the room's order, whatever the order of the ids.
@@ -103,6 +116,8 @@ void GameClientService::HandleState(const Net::HubArgument& argument)
     const std::optional<RoomStateBundleDto> bundle = DecodePayload<RoomStateBundleDto>(argument);
     if (!bundle)
         return _context->Logger.OnLogError("RoomStateBundle is null.", HubMethods::UpdateState);
+    RequirePlausibleSize(bundle->Snapshot);
+    RequirePlausibleSize(bundle->State);
 
     if (bundle->EventType == RoomStateEventType::OnInactivyKick && OnGameInactivyKick.HasSubscribers())
     {
@@ -155,13 +170,12 @@ std::optional<RoomStateActionRecieveReward> GameClientService::FindReward(const 
 
 void GameClientService::ReportCast(const RoomStateActionUseAbilityDto& cast)
 {
-    const std::vector<CreaturePtr> creatures = AllCreatures(*_room);
-    const CreaturePtr caster = FindById(creatures, cast.CreatureId);
+    const CreaturePtr caster = FindCreature(*_room, cast.CreatureId);
     if (!caster)
         return;
 
-    OnUseCreatureAbility.RaiseUnguarded(caster, FindTargets(creatures, cast.PhaseTargets.value_or(PhaseTargetIds())),
-                                        FindById(caster->Abilities(), cast.AbilityId), cast.RandomSalt);
+    OnUseCreatureAbility.RaiseUnguarded(caster, FindTargets(AllCreatures(*_room), cast.PhaseTargets.value_or(PhaseTargetIds())),
+                                        FindAbility(*caster, cast.AbilityId), cast.RandomSalt);
 }
 
 } // namespace Brackenvow::Sdk

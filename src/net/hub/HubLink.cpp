@@ -47,7 +47,7 @@ void HubLink::Send(const HubMessage& message)
 
 HubMessage HubLink::Receive(const CancellationToken& token)
 {
-    while (true)
+    for (int skipped = 0; skipped < MaxMalformedInARow; ++skipped)
     {
         const std::string record = NextRecord(token);
         try
@@ -59,6 +59,7 @@ HubMessage HubLink::Receive(const CancellationToken& token)
             Log::Warning(std::string("Skipped a malformed hub message: ") + error.what());
         }
     }
+    throw NetworkError("The hub sends nothing but malformed messages.");
 }
 
 std::string HubLink::NextRecord(const CancellationToken& token)
@@ -76,7 +77,7 @@ std::string HubLink::NextRecord(const CancellationToken& token)
 
     std::string record = std::move(_unread.front());
     _unread.pop_front();
-    _unreadBytes -= record.size();
+    _unreadBytes -= record.size() + RecordOverhead;
     return record;
 }
 
@@ -88,9 +89,10 @@ void HubLink::OnFrame(std::string_view frame)
     const std::lock_guard lock(_mutex);
     for (std::string& record : records)
     {
-        if (_unreadBytes + record.size() > MaxUnreadBytes)
+        const std::size_t cost = record.size() + RecordOverhead;
+        if (_unreadBytes + cost > MaxUnreadBytes)
             throw NetworkError("The hub sends faster than its messages are handled.");
-        _unreadBytes += record.size();
+        _unreadBytes += cost;
         _unread.push_back(std::move(record));
     }
     _changed.notify_all();

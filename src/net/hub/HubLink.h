@@ -26,11 +26,16 @@ public:
     void Send(const HubMessage& message);
 
     /// Waits for the next message; malformed ones are logged and skipped. Throws `NetworkError` once the link is lost
-    /// and all that came before has been received, or `OperationCanceled`.
+    /// and all that came before has been received, or the hub sends nothing but garbage; or `OperationCanceled`.
     HubMessage Receive(const CancellationToken& token);
 
 private:
     static constexpr std::size_t MaxUnreadBytes = 32 << 20;
+    /// What a record costs in the backlog besides its text, so that a flood of tiny ones is bounded too.
+    static constexpr std::size_t RecordOverhead = 64;
+    /// Room for the largest payload in Base64. A parsed record takes many times the memory of its text.
+    static constexpr std::size_t MaxRecordBytes = 6 << 20;
+    static constexpr int MaxMalformedInARow = 100;
 
     void Open(const HubOptions& options, const CancellationToken& token);
     std::string NextRecord(const CancellationToken& token);
@@ -42,7 +47,7 @@ private:
     const HubTimeouts _timeouts;
     std::atomic<TimeSpan> _lastSent{_clock.Elapsed()};
     std::atomic<TimeSpan> _lastReceived{_clock.Elapsed()};
-    RecordSplitter _splitter{MaxUnreadBytes};
+    RecordSplitter _splitter{MaxRecordBytes};
 
     std::mutex _mutex;
     std::condition_variable _changed;

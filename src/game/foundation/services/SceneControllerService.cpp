@@ -33,8 +33,8 @@ Routine SceneControllerService::Load(std::string sceneName, std::function<void()
         co_return GetWorld().Quit(EXIT_FAILURE);
 
     co_await WaitFrames(3);
-    if (onComplete)
-        onComplete();
+    if (onComplete && !Log::Guard(onComplete))
+        GetWorld().Quit(EXIT_FAILURE);
 }
 
 } // namespace Brackenvow

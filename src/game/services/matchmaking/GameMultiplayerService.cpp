@@ -20,6 +20,7 @@ Subscription Relay(const Event<Args...>& source, Event<Args...>& target)
 
 void GameMultiplayerService::Initialize()
 {
+    _matchmakingService.SetFollowedByBattle(true);
     _relays += _nodeService.OnChangeNodeConnectionState.Subscribe(this, &GameMultiplayerService::HandleConnectionState);
     _relays += _nodeService.OnEndGame.Subscribe([this](const auto& reward) {
         _reward = reward;
@@ -34,6 +35,12 @@ void GameMultiplayerService::Initialize()
         _relays += Relay(game->OnChangeForwardPlayerRef, OnChangeForwardPlayerRef);
         _relays += Relay(game->OnUseCreatureAbility, OnUseCreatureAbility);
     }
+}
+
+void GameMultiplayerService::Dispose()
+{
+    _relays.Clear();
+    _matchmakingService.SetFollowedByBattle(false);
 }
 
 void GameMultiplayerService::HandleConnectionState(HubConnectionState state)

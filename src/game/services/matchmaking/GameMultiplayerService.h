@@ -17,7 +17,9 @@ public:
 
     /// Follows the room client that exists now.
     void Initialize() override;
-    void Dispose() override { _relays.Clear(); }
+    void Dispose() override;
+
+    HubConnectionState NodeConnectionState() const { return _nodeService.NodeConnectionState(); }
 
     /// Both are null once the node has disconnected. Whoever needs the room after that keeps a pointer.
     const std::shared_ptr<SDKWrappers::GameClientService>& Game() const { return _nodeService.Game(); }

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/platform/Preferences.h"
 #include "game/foundation/data/CurrentGameData.h"
+#include "game/foundation/threading/CorvaneCoroutineDispatcher.h"
 #include "game/services/matchmaking/NodeChoice.h"
 #include "game/services/session/UserService.h"
 #include "game/services/settings/AudioService.h"
@@ -62,7 +63,14 @@ void MatchmakingService::StartMatchmaking(GameRoomType roomType, std::optional<i
         if (!IsCancelled(search))
             ReportNotFound();
     };
-    _nodeService.GetServerStatePing({{}, onList, onFailure});
+    const auto fetchList = [=, this] { _nodeService.GetServerStatePing({{}, onList, onFailure}); };
+
+    if (!_userService.IsAuthorized())
+        CorvaneCoroutineDispatcher::Enqueue(onFailure);
+    else if (Game()) // Left from an earlier search or battle, it would refuse every start.
+        _nodeService.Disconnect({{}, [fetchList](bool) { fetchList(); }, onFailure});
+    else
+        fetchList();
 }
 
 void MatchmakingService::OnNodeList(const ServerBundleDto& bundle)
@@ -119,16 +127,15 @@ void MatchmakingService::CancelMatchmaking(Reply<bool> reply)
         _audioService.PlayOneShot("matchmaking_canceled", AudioChannel::Sfx);
         reply(true);
     };
-    const bool wasSearching = std::exchange(_isSearching, false);
+    _isSearching = false;
     if (!Game())
         return cancelled();
 
     const auto onResult = [=, this](bool hasLeft) {
         _logger.OnLogInfo(Tag, "Matchmaking Canceled with result: " + std::string(FormatBool(hasLeft)));
-        if (hasLeft)
-            return cancelled();
-        _isSearching = wasSearching;
-        reply(false);
+        if (!hasLeft)
+            _nodeService.Disconnect();
+        cancelled();
     };
     _nodeService.EndGame({{}, onResult, [onResult] { onResult(false); }});
 }
@@ -150,8 +157,7 @@ void MatchmakingService::OnChangeNodeConnectionState(HubConnectionState state)
     else if (Game())
     {
         SubscribeToRoom(*Game());
-        // No battle is there yet to ask for its room again.
-        if (std::exchange(_hasConnected, true) && _isSearching)
+        if (std::exchange(_hasConnected, true) && !_isFollowedByBattle)
             SoftReconnect();
     }
 }

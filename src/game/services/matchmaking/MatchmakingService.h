@@ -31,7 +31,7 @@ public:
                           bool playSound);
     void RestartMatchmaking() { StartMatchmaking(_roomType, _chapterId, _levelId, false); }
 
-    /// Stops the search, and leaves the room if there is one yet. Answers whether that worked.
+    /// Stops the search, and leaves the room if there is one yet; a node that cannot be told is hung up on. Answers true.
     void CancelMatchmaking(Reply<bool> reply = {});
 
     /// Answers whether the stored game still runs on its node.
@@ -42,6 +42,9 @@ public:
 
     /// Rejoins the held game, after the connection came back by itself.
     void SoftReconnect();
+
+    /// While a battle follows the connection, it asks for the soft rejoin. At other times this service does.
+    void SetFollowedByBattle(bool isFollowed) { _isFollowedByBattle = isFollowed; }
 
     void SaveLastSession();
     void DeleteLastSession();
@@ -83,6 +86,7 @@ private:
     bool _isSearching = false;
     /// It has reached a node, so losing the connection ends it.
     bool _hasConnected = false;
+    bool _isFollowedByBattle = false;
     /// The next start rejoins the held game.
     bool _reconnecting = false;
 
