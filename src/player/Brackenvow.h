@@ -19,3 +19,6 @@ BRACKENVOW_API int BrackenvowRunFrame(BrackenvowGame* game);
 
 /// Ends the game, frees it, and gives the exit code for the process.
 BRACKENVOW_API int BrackenvowStop(BrackenvowGame* game);
+
+/// The image tool: draws one creature to a PNG file, without a window. Gives the exit code for the process.
+BRACKENVOW_API int BrackenvowRenderImage(int argumentCount, const char* const* arguments);

@@ -174,7 +174,8 @@ void GameClientService::ReportCast(const RoomStateActionUseAbilityDto& cast)
     if (!caster)
         return;
 
-    OnUseCreatureAbility.RaiseUnguarded(caster, FindTargets(AllCreatures(*_room), cast.PhaseTargets.value_or(PhaseTargetIds())),
+    OnUseCreatureAbility.RaiseUnguarded(caster,
+                                        FindTargets(AllCreatures(*_room), cast.PhaseTargets.value_or(PhaseTargetIds())),
                                         FindAbility(*caster, cast.AbilityId), cast.RandomSalt);
 }
 

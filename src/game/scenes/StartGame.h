@@ -17,7 +17,11 @@ struct LaunchOptions
     std::optional<std::string> Scene;
 };
 
-/// Installs the game in a new engine and loads its first scene. Throws an error with a line fit for the player.
+/// Builds the project scope in a new engine and registers the scenes, but starts nothing: what the tools build on.
+/// A host that has bound `Net::HubTimeouts` or `Wallet::IWalletKit` in the engine's scope keeps its own.
+void InstallGame(Engine& engine, const LaunchOptions& options);
+
+/// Installs the game and starts it. Both throw an error with a line fit for the player.
 void StartGame(Engine& engine, const LaunchOptions& options);
 
 } // namespace Brackenvow

@@ -31,7 +31,8 @@ public:
                           bool playSound);
     void RestartMatchmaking() { StartMatchmaking(_roomType, _chapterId, _levelId, false); }
 
-    /// Stops the search, and leaves the room if there is one yet; a node that cannot be told is hung up on. Answers true.
+    /// Stops the search, and leaves the room if there is one yet; a node that cannot be told is hung up on. Answers
+    /// true.
     void CancelMatchmaking(Reply<bool> reply = {});
 
     /// Answers whether the stored game still runs on its node.

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Brackenvow
+{
+
+class Scene;
+
+/// Creates the persistent objects and binds the services that last for the whole run, after the data assets. Call it
+/// while the persistent scene is being built.
+void InstallProjectServices(Scene& persistent);
+
+} // namespace Brackenvow

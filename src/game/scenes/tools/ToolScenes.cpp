@@ -1,0 +1,92 @@
+#include "game/scenes/tools/ToolScenes.h"
+
+#include "base/Container.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/scene/World.h"
+#include "game/battle/GameRuntimeData.h"
+#include "game/battle/abilities/AbilityFactory.h"
+#include "game/battle/creatures/CreatureFactory.h"
+#include "game/battle/creatures/CreatureGenerator.h"
+#include "game/battle/creatures/CreatureGeneratorDataProvider.h"
+#include "game/foundation/assets/AssetCache.h"
+#include "game/foundation/assets/AssetProvider.h"
+#include "game/foundation/data/WorldItemsData.h"
+#include "game/foundation/localization/LocalizationService.h"
+#include "game/scenes/theme/Theme.h"
+#include "game/scenes/theme/Widgets.h"
+#include "game/tools/AddressableSpawnTest.h"
+#include "game/tools/CreatureImageGenerator.h"
+
+namespace Brackenvow
+{
+
+namespace
+{
+
+constexpr int PortraitSize = 512;
+
+void BindCreatureAssembly(Container& scope, std::string cacheName, IAssetCache* parentCache)
+{
+    scope.BindNew<AssetCache, IAssetCache, IDisposable>(std::move(cacheName), parentCache);
+    scope.BindNew<AssetProvider, IAssetProvider, IInitializable, IDisposable>();
+    scope.BindNew<GameRuntimeData>();
+    scope.BindNew<CreatureGenerator>();
+    scope.BindNew<AbilityFactory>();
+    scope.BindNew<CreatureFactory>();
+}
+
+void CreatureGeneratorInstaller(Container& scope)
+{
+    BindCreatureAssembly(scope, "Game Scope Cache", &scope.Resolve<IAssetCache>());
+}
+
+void TestAddressableInstaller(Container& scope)
+{
+    BindCreatureAssembly(scope, "Test Scope Cache", nullptr);
+    scope.BindNew<CreatureGeneratorDataProvider>();
+}
+
+Camera& AddStudio(Scene& scene, Vector3 from, Vector3 at, float fieldOfView, Color background)
+{
+    GameObject& studio = scene.CreateObject("Camera");
+    studio.AddComponent<SceneLighting>(*scene.GetScope().Resolve<AssetCatalogue>().Require<Lighting>("Studio"));
+    studio.GetTransform().SetPosition(from);
+    studio.GetTransform().LookAt(at);
+
+    Camera& camera = studio.AddComponent<Camera>();
+    camera.FieldOfView = fieldOfView;
+    camera.Background = background;
+    return camera;
+}
+
+void BuildImageTool(Scene& scene)
+{
+    CreatureGeneratorInstaller(scene.GetScope());
+    // Wide enough for any outfit; the tool closes in by itself.
+    Camera& camera = AddStudio(scene, {2.6f, 2, 7}, {0, 0.9f, 0}, 30, Color::Clear);
+    GameObject& spawn = scene.CreateObject("Spawn");
+    scene.CreateObject("Tool").AddComponent<CreatureImageGenerator>(spawn, camera, PortraitSize, PortraitSize);
+}
+
+void BuildSpawnTest(Scene& scene)
+{
+    TestAddressableInstaller(scene.GetScope());
+    // From the side and a little ahead, so that all fifteen rows lie across the screen with their faces showing.
+    AddStudio(scene, {36, 22, 34}, {3, 0.5f, 16.6f}, 23, Color::Hex(0x5d7078));
+    GameObject& grid = scene.CreateObject("Grid");
+    scene.CreateObject("Tool").AddComponent<AddressableSpawnTest>(grid);
+
+    Theme::AddLabel(UI::Node::Screen(scene, "Screen").Child("Hint").Dock(UI::Edge::Bottom, 40, 16),
+                    "ID_SPAWN_TEST_HINT", Theme::Heading);
+}
+
+} // namespace
+
+void RegisterToolScenes(World& world)
+{
+    world.RegisterScene(ImageToolScene, {BuildImageTool});
+    world.RegisterScene(SpawnTestScene, {BuildSpawnTest});
+}
+
+} // namespace Brackenvow

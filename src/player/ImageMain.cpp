@@ -1,0 +1,6 @@
+#include "player/Brackenvow.h"
+
+int main(int argumentCount, char** arguments)
+{
+    return BrackenvowRenderImage(argumentCount, arguments);
+}
