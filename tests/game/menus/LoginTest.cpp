@@ -59,13 +59,16 @@ TEST(ButtonBlockUnderConditions, FollowsTheBalancesAndTheSignIn)
         {"a coin short", [&] { user.AddToCoins(-1); }, false},
         {"a wallet asked", [&] { gate.Initialize({}, {}, true, true); }, false},
         {"no wallet asked", [&] { gate.SetBlockIfWalletLinked(true); }, true},
-        {"signed out", [&] { user.Logout(); }, false},
+
     };
     for (const auto& [what, change, isOpen] : changes)
     {
         change();
         EXPECT_EQ(button.Interactable, isOpen) << what;
     }
+
+    user.Logout();
+    game.Await("the sign-out to block it", [&] { return !button.Interactable; });
 }
 
 } // namespace

@@ -29,7 +29,9 @@ protected:
     static TestGameOptions Options()
     {
         TestGameOptions options;
-        options.Backend.EditTables = [](StandIn::Tables& tables) { tables.Economy.NewAccount.Items = {{"potion_small", 1}}; };
+        options.Backend.EditTables = [](StandIn::Tables& tables) {
+            tables.Economy.NewAccount.Items = {{"potion_small", 1}};
+        };
         return options;
     }
 
@@ -63,7 +65,9 @@ protected:
             if (Slot(place).GetObject().FindChild("Plus")->IsActiveSelf())
                 lineup += "+";
             else
-                lineup += std::to_string(std::ranges::find(cards, Slot(place).Data->CreatureId, [](auto* card) { return card->Data.CreatureId; }) - cards.begin());
+                lineup += std::to_string(std::ranges::find(cards, Slot(place).Data->CreatureId,
+                                                           [](auto* card) { return card->Data.CreatureId; }) -
+                                         cards.begin());
         }
         return lineup;
     }
@@ -71,7 +75,8 @@ protected:
     CreatureCardUI& HurtCard()
     {
         const auto cards = Cards();
-        return **std::ranges::find_if(cards, [](auto* card) { return card->Data.HealthCurrent < card->Data.CreatureRef->HealthMax; });
+        return **std::ranges::find_if(
+            cards, [](auto* card) { return card->Data.HealthCurrent < card->Data.CreatureRef->HealthMax; });
     }
 
     TestGame Game{Options()};
@@ -85,7 +90,7 @@ TEST_F(Party, CardsTakeFreeSpotsThenAFallenCreaturesThenTheFirst)
     EXPECT_FALSE(CanStart());
 
     const std::tuple<int, std::string, bool> taps[] = {
-        {0, "0++", true},  {1, "01+", true}, {2, "012", true},  {3, "312", true}, {1, "3+2", true},
+        {0, "0++", true},  {1, "01+", true},  {2, "012", true},  {3, "312", true}, {1, "3+2", true},
         {4, "342", false}, {5, "352", false}, {0, "052", false}, {5, "0+2", true},
     };
     for (const auto& [card, lineup, canStart] : taps)
@@ -99,7 +104,8 @@ TEST_F(Party, CardsTakeFreeSpotsThenAFallenCreaturesThenTheFirst)
     const std::string first = Cards()[0]->Data.CreatureId, third = Cards()[2]->Data.CreatureId;
     View().StartGame();
     const auto id = &AccountCreatureDtoWrapper::CreatureId;
-    EXPECT_THAT(Game.Get<CurrentGameData>().PlayerCreatureInitializations, ElementsAre(Field(id, StrEq(first)), Field(id, StrEq(third))));
+    EXPECT_THAT(Game.Get<CurrentGameData>().PlayerCreatureInitializations,
+                ElementsAre(Field(id, StrEq(first)), Field(id, StrEq(third))));
 }
 
 TEST_F(Party, IsEmptyAgainWhenThePageIsReopened)
@@ -153,21 +159,26 @@ TEST_F(Party, AMissingPotionCanBeBoughtFromTheStrip)
     Hand.Tap("Potion 2/Buy");
     Hand.Tap("Quantity/Plus");
     Hand.Tap("BuyPopup/Buy");
-    Game.Await("the purchase", [&] { return !Hand.Find("BuyPopup") && Potion(1).Amount == 2; });
-    EXPECT_EQ(Potion(1).Data.ProductId, wanted);
+    Game.Await("the purchase", [&] { return !Hand.Find("BuyPopup") && Potion(0).Amount == 2; });
+    EXPECT_EQ(Potion(0).Data.ProductId, wanted);
 }
 
 TEST_F(Party, CardsAreSortedByDefinitionAndSurviveOddRecords)
 {
     const auto record = [](std::string id, std::string definition, RarityType rarity) {
-        CreatureDto creature{.Id = definition, .Type = CreatureType::Brimlet, .Rarity = rarity, .Level = 9.9f, .HealthMax = 120};
+        CreatureDto creature{
+            .Id = definition, .Type = CreatureType::Brimlet, .Rarity = rarity, .Level = 9.9f, .HealthMax = 120};
         return AccountCreatureDto{.CreatureId = id, .CreatureRef = creature, .HealthCurrent = 37.8f};
     };
     auto& list = *View().GetObject().GetComponentInChildren<CreaturesCardsContainer>();
     Reply<const std::vector<AccountCreatureDto>&> stale;
     list.PopulateContainer([&](auto reply) { stale = reply; });
     list.PopulateContainer([&](auto reply) {
-        reply({record("z23456789", "b", RarityType::Rare), record("odd", "a", RarityType::Unknown), {}, record("y", "b", RarityType::Common), record("zz", "a", RarityType::Legendary)});
+        reply({record("z23456789", "b", RarityType::Rare),
+               record("odd", "a", RarityType::Unknown),
+               {},
+               record("y", "b", RarityType::Common),
+               record("zz", "a", RarityType::Legendary)});
     });
     stale({});
     Game.Engine().Step();

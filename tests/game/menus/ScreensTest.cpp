@@ -27,14 +27,19 @@ struct Device
 class MenuScreens : public TestWithParam<Device>
 {
 protected:
-    MenuScreens() { Game.Await("the game to start", [this] { return Hand.Find("WelcomePopup"); }); }
+    MenuScreens()
+    {
+        Game.Await("the game to start", [this] { return Hand.Find("WelcomePopup"); });
+    }
 
     static TestGameOptions Options()
     {
         TestGameOptions options{.HasSeenTutorial = false, .Language = GetParam().Language};
         options.Engine.Width = GetParam().Width;
         options.Engine.Height = GetParam().Height;
-        options.Backend.EditTables = [](StandIn::Tables& tables) { tables.Economy.NewAccount.Items = {{"potion_small", 5}, {"potion_medium", 3}}; };
+        options.Backend.EditTables = [](StandIn::Tables& tables) {
+            tables.Economy.NewAccount.Items = {{"potion_small", 5}, {"potion_medium", 3}};
+        };
         return options;
     }
 
@@ -111,7 +116,8 @@ TEST_P(MenuScreens, EveryMessageCanBeRead)
     auto& scope = Game.Get<Container>();
     const auto& texts = Game.Get<LocalizationService>();
 
-    RaisePopup::RaiseWithArgs<InfoPopup>(scope, "InfoPopup", texts.GetText("ID_GAME_INACTIVITY"), texts.GetText("ID_CONTINUE_TEXT"));
+    RaisePopup::RaiseWithArgs<InfoPopup>(scope, "InfoPopup", texts.GetText("ID_GAME_INACTIVITY"),
+                                         texts.GetText("ID_CONTINUE_TEXT"));
     Inspect("Info");
     Hand.Tap("OK");
     for (const auto& [popup, button] : {std::pair{"ReconnectPopup", "Rejoin"}, {"LostConnectionPopup", "Continue"}})
@@ -130,11 +136,15 @@ TEST_P(MenuScreens, EveryMessageCanBeRead)
     Game.Engine().Screenshot("menu-" + GetParam().Name + "-Login");
     EXPECT_THAT(ClippedTexts(Game.GetWorld()), IsEmpty());
     Game.Hand().Locate("LostConnection/Box");
+    Game.Engine().Run(0.3);
     Game.Engine().Screenshot("menu-" + GetParam().Name + "-LostConnection");
     EXPECT_THAT(ClippedTexts(Game.GetWorld()), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MenuScreens, Values(Device{"Phone", 1280, 720, "en"}, Device{"Tablet", 1024, 768, "es"}, Device{"Wide", 1680, 720, "es"}), [](const auto& device) { return device.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Devices, MenuScreens,
+                         Values(Device{"Phone", 1280, 720, "en"}, Device{"Tablet", 1024, 768, "es"},
+                                Device{"Wide", 1680, 720, "es"}),
+                         [](const auto& device) { return device.param.Name; });
 
 } // namespace
 } // namespace Brackenvow::Testing

@@ -39,6 +39,12 @@ Routine CreatureOnMainMenu::Assemble(Handle<WorldCreature> creature, CreatureDto
     ApplyOutline();
 }
 
+void CreatureOnMainMenu::OnLateUpdate(float)
+{
+    if (_parts.Shadow)
+        _parts.Shadow->SetActive(_creature && _creature->IsActiveAndEnabled());
+}
+
 void CreatureOnMainMenu::Clear()
 {
     _taps.Reset();

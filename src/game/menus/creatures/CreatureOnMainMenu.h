@@ -24,6 +24,8 @@ public:
         HealthDisplay Health;
         /// Marks the spot as free.
         Handle<GameObject> PlusIcon;
+        /// Lies on the spot while a creature shows there.
+        Handle<GameObject> Shadow;
     };
 
     explicit CreatureOnMainMenu(Parts parts);
@@ -62,6 +64,7 @@ public:
 
 private:
     void OnCreate() override { HidePlusIcon(); }
+    void OnLateUpdate(float deltaTime) override;
     Routine Assemble(Handle<WorldCreature> creature, CreatureDto record);
     void ApplyOutline();
     void SetCreatureActive(bool isActive);

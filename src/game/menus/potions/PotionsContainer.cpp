@@ -52,10 +52,10 @@ void PotionsContainer::PopulateContainerInternal(Items items, bool isTutorial)
     if (items.size() >= FullStrip || isTutorial)
         return BuildCards(items);
 
+    const auto topUp = _status.Begin<std::vector<StoreProductDto>>(
+        [this, items](const auto& products) { BuildCards(ToppedUp(items, products)); });
     // The potions that the player owns can be used whether or not the store answers.
-    _storeService->GetByFilter({}, {Lifetime(),
-                                    [this, items](const auto& products) { BuildCards(ToppedUp(items, products)); },
-                                    [this, items] { BuildCards(items); }});
+    _storeService->GetByFilter({}, {Lifetime(), topUp, [topUp] { topUp({}); }});
 }
 
 void PotionsContainer::BuildCards(const Items& items)

@@ -3,6 +3,7 @@
 #include "engine/animation/CameraBlender.h"
 #include "engine/assets/JsonAssets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GroundDecal.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/MathJson.h"
 #include "engine/scene/World.h"
@@ -70,8 +71,10 @@ CreatureOnMainMenu& AddCreatureSlot(Scene& scene, const MenuStage::Spot& spot, c
     slot.GetTransform().SetPosition(spot.Position);
     slot.GetTransform().SetRotation(glm::angleAxis(glm::radians(spot.Yaw), Axis::Up));
 
-    const Node health = AddMarker(slot.CreateChild("Overhead"), "Health", {150, 26}, 1.95f);
+    const Node health = AddMarker(slot.CreateChild("Overhead"), "Health", {160, 30}, 2);
     CreatureOnMainMenu::Parts parts{slot.CreateChild("Creature"), health.Object(), AddHealthBar(health)};
+    parts.Shadow = slot.CreateChild("Shadow").AddComponent<GroundDecal>().GetObject();
+    parts.Shadow->SetActive(false);
     if (marker == SlotMarker::Plus)
     {
         const Node plus = AddMarker(slot, "Plus", {88, 88}, 0.7f);

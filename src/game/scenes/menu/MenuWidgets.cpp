@@ -41,7 +41,7 @@ ObjectList AddStars(Node node)
     for (int count = 0; count < 3; ++count)
     {
         const Node place = node.Child("Place").Size(node.Frame().SizeDelta().y);
-        Theme::AddIcon(place, "star_empty");
+        Theme::AddIcon(place, "ui_star", Theme::Umber.WithAlpha(0.3f));
         stars.push_back(Theme::AddIcon(place.Child("Star").Fill().Active(false), "star_full").GetObject());
     }
     return stars;

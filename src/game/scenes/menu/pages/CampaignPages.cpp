@@ -95,6 +95,19 @@ Vector2 TrailAt(float stop, std::size_t stops)
     return {std::lerp(0.115f, 0.885f, along), 0.5f - 0.14f * std::cos(stop * glm::pi<float>())};
 }
 
+/// Faint sketches in the bends of the trail.
+void AddLandmarks(Node map, std::size_t stops)
+{
+    constexpr std::array Sketches{"ui_pine", "ui_mushroom", "ui_peaks", "ui_fern", "ui_compass"};
+    for (std::size_t stop = 0; stop < stops; ++stop)
+    {
+        const Vector2 place{TrailAt(static_cast<float>(stop), stops).x, stop % 2 == 0 ? 0.8f : 0.19f};
+        Theme::AddIcon(map.Child("Landmark").Span(place, place).Size(104), Sketches[stop % Sketches.size()],
+                       Theme::Umber.WithAlpha(0.22f));
+    }
+    map.Child("Border").Fill(8).Box({.Radius = 12, .Edge = Theme::Umber.WithAlpha(0.35f), .EdgeWidth = 1.5f});
+}
+
 void AddTrail(Node map, std::size_t stops)
 {
     constexpr std::size_t DotsPerLeg = 9;
@@ -128,7 +141,7 @@ MissionUI& AddMissionStop(Node stop, const IconsData& icons, bool isOnCrest)
 
     // Names stand on the side that the trail leaves free.
     const Node caption =
-        stop.Child("Caption").Size(176, 92).At(isOnCrest ? Anchor::Top : Anchor::Bottom, 0, isOnCrest ? 96 : -96);
+        stop.Child("Caption").Size(164, 92).At(isOnCrest ? Anchor::Top : Anchor::Bottom, 0, isOnCrest ? 96 : -96);
     const Edge near = isOnCrest ? Edge::Bottom : Edge::Top;
     parts.Stars = AddStars(caption.Child("Stars").Dock(near, 34));
     TextStyle letters = Theme::Heading.Sized(18).Inked(Theme::Soot).Aligned(isOnCrest ? Anchor::Bottom : Anchor::Top);
@@ -164,11 +177,12 @@ void AddMissionPage(MenuLayout& menu, ChapterSelectionView& chapters)
     for (const auto& chapter : menu.Resolve<ChaptersContainer>().Chapters)
         stops = std::max(stops, chapter->Missions.size());
     const Node map = board.Child("Map").Fill({316, 18, 18, 18}).Box(Theme::Parchment);
+    AddLandmarks(map, stops);
     AddTrail(map, stops);
     for (std::size_t index = 0; index < stops; ++index)
     {
         const Vector2 place = TrailAt(static_cast<float>(index), stops);
-        const Node stop = map.Child("Mission " + std::to_string(index + 1)).Span(place, place).Size(100);
+        const Node stop = map.Child("Mission " + std::to_string(index + 1)).Span(place, place).Size(100).Active(false);
         parts.MissionElements.push_back(AddMissionStop(stop, menu.Resolve<IconsData>(), index % 2 == 1));
     }
 

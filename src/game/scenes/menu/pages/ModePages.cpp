@@ -28,7 +28,7 @@ Node AddCardRow(Node page)
 /// The whole card is the button.
 Button& AddModeCard(Node row, const Mode& mode)
 {
-    const Node node = row.Child(mode.Name).Size(400, 490);
+    const Node node = row.Child(mode.Name).Size(400, 510);
     const PictureCard card(node, mode.Picture);
     const Node emblem = card.Frame.Child("Emblem").Size(84).At(Anchor::Bottom, 0, -36);
     emblem.Box({Color::Hex(0x3f7558), Color::Hex(0x16301f), Theme::Round, Theme::Gold, 3, Theme::Shade, 6, {0, -3}});
@@ -36,7 +36,7 @@ Button& AddModeCard(Node row, const Mode& mode)
 
     Theme::AddLabel(card.Body.Child("Title").Dock(Edge::Top, 48, {0, 34}), mode.TitleKey,
                     Theme::Title.Sized(34).Inked(Theme::Soot));
-    Theme::AddLabel(card.Body.Child("Text").Fill({8, 4, 8, 84}), mode.TextKey,
+    Theme::AddLabel(card.Body.Child("Text").Fill({8, 4, 8, 92}), mode.TextKey,
                     Theme::Body.Inked(Theme::Umber).Aligned(Anchor::Top));
     return Theme::MakeButton(node);
 }

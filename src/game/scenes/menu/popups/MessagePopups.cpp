@@ -34,7 +34,7 @@ void BuildInfoPopup(GameObject& root)
 {
     const Theme::PopupFrame frame(root, {.Title = "ID_INFO_TITLE", .Closable = false});
     Button& button = AddOnlyButton(frame, "OK", "");
-    auto& popup = root.AddComponent<InfoPopup>(AddMessage(frame, "ui_info", ""), Theme::LabelOf(button));
+    auto& popup = root.AddComponent<InfoPopup>(AddMessage(frame, "ui_warning", ""), Theme::LabelOf(button));
     Theme::OnClick(button, [&popup] { popup.OnClick(); });
 }
 
@@ -57,8 +57,11 @@ void BuildLostConnectionPopup(GameObject& root)
 
 void BuildWelcomePopup(GameObject& root)
 {
-    const Theme::PopupFrame frame(root, {.Title = "ID_WELCOME_TITLE", .Size = {660, 410}, .Closable = false});
+    const Theme::PopupFrame frame(root, {.Title = "ID_WELCOME_TITLE", .Size = {660, 380}, .Closable = false});
     root.AddComponent<WelcomeTutorialPopupUI>();
+    // The login screen's title stays in sight above it.
+    frame.Box.Move(0, -130);
+    frame.Popup.Backdrop.A = 0.25f;
 
     const Node faces = frame.Content.Child("Faces").Dock(Edge::Top, 116, {0, 4}).Row({.Spacing = 14});
     for (const char* type : {"brimlet", "tidefang", "marrowick", "glimmerkin"})
