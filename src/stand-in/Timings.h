@@ -18,8 +18,8 @@ struct Timings
 
     /// How long the game takes to show one phase of a cast: one that runs up to its target and back, and any other
     /// that can be seen. The turn's countdown and the computer both wait for it.
-    TimeSpan MeleePhase = std::chrono::milliseconds(3200);
-    TimeSpan RangedPhase = std::chrono::milliseconds(1800);
+    TimeSpan MeleePhase = std::chrono::milliseconds(3300);
+    TimeSpan RangedPhase = std::chrono::milliseconds(2000);
     /// The computer thinks for between half of this and one and a half before each move.
     TimeSpan Thinking = std::chrono::milliseconds(900);
 

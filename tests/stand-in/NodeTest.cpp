@@ -118,7 +118,7 @@ TEST_F(Node, ALonePlayerMeetsAComputerThatTakesItsTime)
     if (Ann.IsMyTurn())
         Ann.Game().NextTurn();
     Ann.Drain();
-    for (const auto& [wait, casts] : {std::pair{400ms, 0}, {1000ms, 1}, {1800ms, 1}, {2800ms, 2}})
+    for (const auto& [wait, casts] : {std::pair{400ms, 0}, {1000ms, 1}, {1800ms, 1}, {2900ms, 2}})
     {
         Host.Advance(wait);
         Ann.Drain();

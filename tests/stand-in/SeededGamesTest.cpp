@@ -17,6 +17,9 @@ namespace
 
 using namespace Testing;
 
+/// A game takes thirty times as long under a sanitizer, so there a few are played and the balance is not judged.
+constexpr bool IsSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+
 /// Takes the node's first record, and from then on only its casts and turn changes. Every record must agree with it.
 class Replay
 {
@@ -136,7 +139,7 @@ TEST_P(SeededGames, ReplayExactlyAndAreBalanced)
 
     int wins = 0;
     std::vector<int> turns;
-    for (int game = 0; game < series.Games && !HasFailure(); ++game)
+    for (int game = 0; game < series.Games / (IsSanitized ? 15 : 1) && !HasFailure(); ++game)
     {
         clock.Advance(std::chrono::days(1));
         TestPlayer player(backend.ClientConfig(), "device " + std::to_string(game));
@@ -157,6 +160,8 @@ TEST_P(SeededGames, ReplayExactlyAndAreBalanced)
         wins += player.Heard.Reward.value().WonPlayerId == player.Id();
         turns.push_back(player.Room()->State()->Turn);
     }
+    if (IsSanitized)
+        return;
 
     std::ranges::sort(turns);
     const double winRate = static_cast<double>(wins) / series.Games;
