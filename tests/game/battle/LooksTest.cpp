@@ -1,0 +1,100 @@
+#include "BattleTest.h"
+#include "engine/ui/controls/ProgressBar.h"
+#include "game/battle/ui/GameResultPopupUI.h"
+#include "game/foundation/ui/RaisePopup.h"
+
+namespace Brackenvow::Testing
+{
+
+struct Display
+{
+    const char* Name;
+    int Width;
+    const char* Language;
+};
+
+class Looks : public BattleTest, public testing::WithParamInterface<Display>
+{
+protected:
+    void Show(const std::string& moment) { Look(std::string(GetParam().Name) + "-" + moment); }
+
+    TestGameOptions Options() const { return {.Engine = {.Width = GetParam().Width}, .Language = GetParam().Language}; }
+};
+
+TEST_P(Looks, OfABattle)
+{
+    Begin({.Own = {{{"bog_spit", "grave_bloom", "cinder_cloak", "wild_wish"}, 90},
+                   {{"ragged_bite", "bubble_wrap"}, 100},
+                   {{"stoke_the_fire", "lullaby"}, 100}},
+           .Enemies = {{{"lullaby"}, 80}, {{"bog_spit"}, 5}, {{"hot_claws"}, 80}},
+           .Options = Options()});
+    Show("opening");
+
+    Select(0);
+    App->Hand().Press("Card1");
+    App->Engine().Run(0.6);
+    Show("zoom");
+    PointAt(Enemy(0));
+    App->Engine().Run(0.6);
+    Show("aim");
+
+    App->Hand().Release();
+    App->Await("the throw", [&] { return App->GetWorld().Scenes().back()->Roots().back()->Name == "poison_glob"; });
+    App->Engine().Run(0.15);
+    Show("projectile");
+
+    Select(1);
+    StartAiming(0);
+    PointAt(Enemy(1));
+    App->Hand().Release();
+    App->Await("the blow", [&] { return Enemy(1).IsDead(); });
+    App->Engine().Run(0.4);
+    Show("death");
+
+    Select(2);
+    Cast(0);
+    ASSERT_TRUE(EndTurn());
+    App->Engine().Run(1);
+    Show("effects");
+}
+
+TEST_P(Looks, OfTheResultPopups)
+{
+    Begin({.Options = Options()});
+    const std::vector<RewardArg> rewards = {
+        {.Icon = "hard_currency", .Count = 12},
+        {.Icon = "soft_currency", .Count = 1500},
+        {.IsExperience = true, .Prefix = R"(<color="blue">XP </color>)", .Count = 250},
+        {.Icon = "potion_small", .Count = 2}};
+    const std::tuple<const char*, bool, GameMode> results[] = {{"MissionWonPopup", false, GameMode::PVE},
+                                                               {"MissionLostPopup", true, GameMode::PVE},
+                                                               {"MatchWonPopup", false, GameMode::PVPRanked},
+                                                               {"MatchLostPopup", true, GameMode::PVPRanked}};
+    for (const auto& [name, isLost, mode] : results)
+    {
+        GameObject& popup = RaisePopup::RaiseWithArgs<GameResultPopupUI>(App->Get<Container>(), name,
+                                                                         GameResultArgs{isLost, mode, rewards})
+                                .GetObject();
+        App->Engine().Run(4);
+        Show(name);
+
+        // From nothing: 250 points of experience are two levels and a half, and a ranked win a quarter of the first
+        // rank.
+        std::vector<float> bars;
+        for (const UI::ProgressBar* bar : popup.GetComponentsInChildren<UI::ProgressBar>())
+            bars.push_back(bar->Progress());
+        const std::vector<float> expected = isLost                  ? std::vector<float>()
+                                            : mode == GameMode::PVE ? std::vector{0.5f}
+                                                                    : std::vector{0.5f, 0.25f};
+        EXPECT_EQ(bars, expected) << name;
+        EXPECT_EQ(App->Shows("Lvl 3"), !isLost) << name;
+        popup.Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, Looks,
+                         testing::Values(Display{"16x9", 1280, "en"}, Display{"4x3", 960, "es"},
+                                         Display{"21x9", 1680, "es"}),
+                         [](const auto& each) { return each.param.Name; });
+
+} // namespace Brackenvow::Testing
