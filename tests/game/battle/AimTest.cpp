@@ -99,6 +99,20 @@ TEST_F(Aim, CertainConfusionSendsTheBlowToAnotherEnemy)
     EXPECT_THAT(LetGo(), ElementsAre(false, true, false));
 }
 
+TEST_F(Aim, APickInALaterPhaseIsLeftToTheRules)
+{
+    const auto shootAfterwards = [](StandIn::Tables& tables) {
+        std::vector<AbilityPhaseDto>& phases =
+            StandIn::FindRow(tables.Abilities, &AbilityDto::Id, "forest_snack")->Phases;
+        phases.push_back(tables.FindAbility("ember_flick")->Phases.front());
+    };
+    Begin({.Own = {{{"forest_snack"}}},
+           .Enemies = {{}, {}, {}},
+           .Options = {.Backend = {.Times = UnhurriedTimings(), .EditTables = shootAfterwards}}});
+    StartAiming(0);
+    EXPECT_THAT(LetGo(), testing::UnorderedElementsAre(true, false, false));
+}
+
 TEST_F(Aim, ACardIsEnlargedByATapAndCannotBeDraggedWhileItRests)
 {
     Begin({.Own = {{{"ragged_bite"}}, {}}, .Enemies = {{}, {}, {}}});

@@ -31,7 +31,10 @@ std::string CardName(std::size_t card)
 
 void BattleTest::Begin(BattleSetup setup)
 {
-    setup.Options.Backend.EditTables = [own = setup.Own, enemies = setup.Enemies](StandIn::Tables& tables) {
+    setup.Options.Backend.EditTables = [own = setup.Own, enemies = setup.Enemies,
+                                        edit = setup.Options.Backend.EditTables](StandIn::Tables& tables) {
+        if (edit)
+            edit(tables);
         for (std::size_t index = 0; index < own.size(); ++index)
             Train(tables.Starters.at(index), own[index]);
         std::vector<CreatureRow>& rows = tables.Chapters.at(0).Missions.at(0).Enemies;
@@ -47,7 +50,8 @@ void BattleTest::Begin(BattleSetup setup)
     std::vector<int> party;
     for (int place = setup.Own.empty() ? 3 : static_cast<int>(setup.Own.size()); place > 0; --place)
         party.push_back(place - 1);
-    App->StartBattle(setup.Mode, 0, 0, party);
+    App->Get<ChaptersContainer>().Chapters.at(0)->ChapterLevelEnvironment = setup.Arena;
+    App->StartBattle(GameMode::PVE, 0, 0, party);
     App->AwaitOwnTurn();
     App->Engine().Run(1.5);
 }

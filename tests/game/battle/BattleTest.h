@@ -24,7 +24,7 @@ struct BattleSetup
     /// In the order of the creature bar.
     std::vector<Fighter> Own;
     std::vector<Fighter> Enemies;
-    GameMode Mode = GameMode::PVE;
+    std::string Arena = "FernGlade";
     TestGameOptions Options;
 };
 

@@ -11,6 +11,7 @@ struct Display
     const char* Name;
     int Width;
     const char* Language;
+    const char* Arena;
 };
 
 class Looks : public BattleTest, public testing::WithParamInterface<Display>
@@ -27,6 +28,7 @@ TEST_P(Looks, OfABattle)
                    {{"ragged_bite", "bubble_wrap"}, 100},
                    {{"stoke_the_fire", "lullaby"}, 100}},
            .Enemies = {{{"lullaby"}, 80}, {{"bog_spit"}, 5}, {{"hot_claws"}, 80}},
+           .Arena = GetParam().Arena,
            .Options = Options()});
     Show("opening");
 
@@ -48,13 +50,14 @@ TEST_P(Looks, OfABattle)
     PointAt(Enemy(1));
     App->Hand().Release();
     App->Await("the blow", [&] { return Enemy(1).IsDead(); });
-    App->Engine().Run(0.4);
+    App->Engine().Run(0.75);
     Show("death");
 
     Select(2);
     Cast(0);
     ASSERT_TRUE(EndTurn());
-    App->Engine().Run(1);
+    Select(2);
+    App->Await("the last seconds", [&] { return App->Shows("00:07"); });
     Show("effects");
 }
 
@@ -93,8 +96,10 @@ TEST_P(Looks, OfTheResultPopups)
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Looks,
-                         testing::Values(Display{"16x9", 1280, "en"}, Display{"4x3", 960, "es"},
-                                         Display{"21x9", 1680, "es"}),
+                         testing::Values(Display{"16x9", 1280, "en", "FernGlade"},
+                                         Display{"4x3", 960, "es", "TidalCove"},
+                                         Display{"2x1", 1440, "en", "EmberRidge"},
+                                         Display{"21x9", 1680, "es", "BoneHollow"}),
                          [](const auto& each) { return each.param.Name; });
 
 } // namespace Brackenvow::Testing

@@ -1,17 +1,17 @@
 #include "BattleTest.h"
 #include "base/Json.h"
-#include "engine/animation/Animator.h"
 #include "engine/assets/ContentFolder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/views/Signals.h"
+#include "game/battle/AutoPlayService.h"
 #include "game/battle/GameEvents.h"
-#include "game/battle/creatures/UnitAnimator.h"
 #include "game/battle/states/GameOverState.h"
 #include "game/battle/states/PlayerTurnState.h"
 #include "game/battle/states/ReconnectingState.h"
-#include "game/battle/ui/CreatureBar.h"
 #include "game/battle/ui/GameCardHolderUI.h"
+#include "game/foundation/data/AutoPlaySettings.h"
+#include "game/foundation/ui/UiIds.h"
 #include "game/services/matchmaking/GameMultiplayerService.h"
-#include "shared-data/tables/ContentTables.h"
+#include "shared-data/rules/IGamePlayRoom.h"
 #include "support/ScreenTexts.h"
 #include "support/backend/TestPlayer.h"
 
@@ -106,6 +106,9 @@ TEST_F(Play, AnOpponentWhoRunsAheadOfTheAnimationsIsNotCountedTwice)
     Release(0);
     App->Await("the cast to begin", [&] { return IsCastPlaying(); });
     App->Get<GameMultiplayerService>().NextTurn();
+    const TimeSpan frame = std::exchange(App->Engine().FrameTime, TimeSpan(0));
+    App->Await("the opponent's turn to be over", [&] { return Runtime().Room->State()->Turn == 3; });
+    App->Engine().FrameTime = frame;
     App->Await("the next own turn", [&] { return Runtime().CurrentTurn.Value() == 3; });
 
     EXPECT_EQ(changes.size(), 3u);
@@ -123,6 +126,21 @@ TEST_F(Play, ASurrenderShowsOneDefeatAndLeadsBackToTheMenu)
     EXPECT_EQ(std::ranges::count(ShownTexts(App->GetWorld()), "Continue"), 1);
     App->Hand().Tap("Continue");
     App->AwaitMenu("MissionSelection");
+}
+
+TEST_F(Play, TheAutoPlayerCastsAndEndsWithItsBattle)
+{
+    Begin({.Own = {{}, {}, {}}, .Enemies = {{}}});
+    App->Get<AutoPlaySettings>().ToggleAutoPlay(true);
+    App->Get<AutoPlayService>().MakeTurn(Runtime().CurrentPlayer());
+    App->Get<AutoPlaySettings>().ToggleAutoPlay(false);
+    App->Await("its cast", [&] { return IsCastPlaying(); });
+
+    // Out of the battle in the middle of its turn, and of a cast.
+    App->Get<UI::Signals>().Send(UiIds::Signals::GoToMenu);
+    App->AwaitMenu("MissionSelection");
+    App->Engine().Run(6);
+    EXPECT_THAT(App->Logged.Problems(), IsEmpty());
 }
 
 TEST_F(Play, TheLastCastIsPlayedOutAfterTheNodeHasHungUp)

@@ -7,6 +7,7 @@
 #include "game/battle/creatures/PlaceCreatures.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/ScenePreparationState.h"
+#include "game/battle/ui/CreatureBar.h"
 #include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/states/StatesFactoryProviderService.h"
 #include "game/services/matchmaking/GameMultiplayerService.h"
@@ -59,10 +60,11 @@ void GamePreparationState::BuildSide(const PlayerPtr& core, bool isLocal)
     {
         WorldCreature& creature = _creatureFactory->Create(member, player, _placeCreatures->GetChildByIndex(slot++));
         player.CreatureGroup.Creatures.emplace_back(creature);
-        if (isLocal || !_currentGameData->IsTutorial)
+        if (isLocal)
             continue;
+        creature.GetCreatureBar()->HealthBar->ShowAsEnemy();
         for (auto* highlight : creature.GetObject().GetComponentsInChildren<UI::TutorialHighlight>(Inactive::Include))
-            highlight->SetEnabled(true);
+            highlight->SetEnabled(_currentGameData->IsTutorial);
     }
     if (isLocal)
         std::ranges::reverse(player.CreatureGroup.Creatures);

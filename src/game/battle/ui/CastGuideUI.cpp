@@ -40,7 +40,7 @@ void CastGuideUI::OnUpdate(float)
     if (!_parts.View->IsShown())
         return;
     const bool isCanceling = _parts.Border->IsMouseInside();
-    _parts.CancelZone->Opacity = isCanceling ? 1 : 0.6f;
+    _parts.CancelZone->Opacity = isCanceling ? 1 : 0.82f;
     _parts.Line->SetActive(!isCanceling);
 
     // The line rises from the card first, and then bends towards the finger.

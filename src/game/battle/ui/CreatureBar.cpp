@@ -2,13 +2,16 @@
 
 #include "base/Saturate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "shared-data/rules/IGamePlayCreatureEffector.h"
 
 namespace Brackenvow
 {
 
-BarSprite::BarSprite(GameObject& current, UI::Text& value) : _current(current), _value(value) {}
+BarSprite::BarSprite(UI::Panel& current, UI::Text& value, const UI::BoxStyle& enemyFill)
+    : _current(current), _value(value), _enemyFill(enemyFill)
+{}
 
 void BarSprite::Init(float curValue, float maxValue)
 {
@@ -21,6 +24,11 @@ void BarSprite::Follow(const IReadOnlyGamePlayObservableVariable<float>& health)
 {
     UntilDestroyed +=
         health.OnValueChanged().Subscribe([this](const void*, float, float value) { OnDataChanged(value); });
+}
+
+void BarSprite::ShowAsEnemy()
+{
+    _current->Style = _enemyFill;
 }
 
 void BarSprite::OnDataChanged(float value)

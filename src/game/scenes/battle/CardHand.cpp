@@ -49,12 +49,12 @@ GameCardUI& BuildCard(Node card, Node dummy)
 
 GameObject& BuildAimLine(Node guide)
 {
-    constexpr int dots = 14;
+    constexpr int dots = 22;
     const Node line = Point(guide, "Line", Anchor::Bottom, AimingSpot + Vector2(0, SlotHeight / 2));
     for (int dot = 1; dot < dots; ++dot)
     {
         line.Child("Dot")
-            .Size(9 + 0.7f * static_cast<float>(dot))
+            .Size(13 + 0.4f * static_cast<float>(dot))
             .Box({.Fill = Theme::Cream, .Radius = Theme::Round, .Edge = Theme::Soot, .EdgeWidth = 2});
     }
     line.Child("Tip").Size(52).Box(
@@ -70,7 +70,7 @@ CastGuideUI& BuildCastGuide(Node screen, GameAbilityCastBorderUI& border)
 
     const Node zone = guide.Child("CancelZone").Size(HandWidth, CancelHeight - 62).At(Anchor::Bottom, 0, HandLift);
     parts.CancelZone = zone.Add<Group>();
-    zone.Box({Color::Hex(0x8c2a20, 0.92f), Color::Hex(0x4a120e, 0.92f), 22, Theme::Bad, 2}).Row({.Spacing = 12});
+    zone.Box({Color::Hex(0xa82c22), Color::Hex(0x5a120e), 22, Theme::Bad, 2}).Row({.Spacing = 12});
     Theme::AddIcon(zone.Child("Icon").Size(32), "ui_close", Theme::Cream);
     Theme::AddLabel(zone.Child("Label").Height(40), "ID_GAME_CANCEL_CAST", Theme::Heading).FitWidth = true;
 

@@ -100,7 +100,7 @@ void BuildBar(GameObject& root)
     const Template icon{"Effect icon", [](GameObject& object) { Node(object).Size(IconSize).Picture(nullptr); }};
     auto& status = bar.Add<StatusBar>(icon, row("Top", Anchor::TopLeft, {IconSize / 2, IconSize / 2 + 2}, IconSize),
                                       row("Left", Anchor::Left, {-IconSize / 2 - 2, 0}, -IconSize));
-    bar.Add<CreatureBar>(health.Add<BarSprite>(fill.Object(), value), status);
+    bar.Add<CreatureBar>(health.Add<BarSprite>(fill.Get<UI::Panel>(), value, Theme::RedFill), status);
 
     bar.Child("Tutorial window")
         .Size(170, 200)
