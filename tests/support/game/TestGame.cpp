@@ -67,6 +67,13 @@ TestGame::TestGame(TestGameOptions options) : _options(std::move(options)), _bac
 
 TestGame::~TestGame() = default;
 
+Sdk::GameClientConfig TestGame::ClientConfig(const std::string& ownServer) const
+{
+    Sdk::GameClientConfig config = _backend.ClientConfig();
+    config.ServerHost = _options.Server.value_or(ownServer);
+    return config;
+}
+
 void TestGame::Launch()
 {
     if (_options.BeforeLaunch)
@@ -75,8 +82,7 @@ void TestGame::Launch()
     _finger = std::make_unique<Finger>(*_engine);
     _finger->Patience = Patience;
 
-    Sdk::GameClientConfig config = _backend.ClientConfig();
-    config.ServerHost = _backend.Proxy().Origin();
+    const Sdk::GameClientConfig config = ClientConfig(_backend.Proxy().Origin());
     Container& host = GetWorld().EngineScope();
     host.BindInstance(std::make_shared<Net::HubTimeouts>(config.HubTimeouts));
     if (_options.WalletKit)
@@ -99,7 +105,7 @@ void TestGame::Restart()
 TestPlayer& TestGame::Account()
 {
     if (!_account)
-        _account = std::make_unique<TestPlayer>(_backend.ClientConfig(), LoadOrCreateDeviceId(_data.Path()));
+        _account = std::make_unique<TestPlayer>(ClientConfig(_backend.Origin()), LoadOrCreateDeviceId(_data.Path()));
     return *_account;
 }
 

@@ -23,6 +23,8 @@ StandIn::Timings UnhurriedTimings();
 struct TestGameOptions
 {
     TestBackendOptions Backend{.Times = UnhurriedTimings()};
+    /// A backend in another process, to play on in place of the game's own.
+    std::optional<std::string> Server;
     EngineOptions Engine;
     /// The account has been through the tutorial, so the game opens on the main menu.
     bool HasSeenTutorial = true;
@@ -100,6 +102,7 @@ public:
 
 private:
     void Launch();
+    Sdk::GameClientConfig ClientConfig(const std::string& ownServer) const;
     State* AppState();
     State* BattleState();
 

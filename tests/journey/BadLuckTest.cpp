@@ -1,0 +1,153 @@
+#include "Journey.h"
+#include "game/flow/app/MainMenuState.h"
+
+namespace Brackenvow::Testing
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr auto TryingAgain = "The server cannot be reached";
+constexpr auto GivenUp = "could not be restored";
+constexpr auto Unfinished = "Unfinished battle";
+
+class BadLuck : public Journey
+{
+protected:
+    TcpProxy& Wire() { return App->Backend().Proxy(); }
+
+    void PassTheTurn()
+    {
+        const int turn = Battle().CurrentTurn.Value();
+        Tap({"EndTurn"});
+        App->Await("the next turn", [&] { return Battle().CurrentTurn.Value() > turn; });
+        ASSERT_TRUE(App->AwaitOwnTurn());
+    }
+
+    void CloseInMidMatch()
+    {
+        Launch();
+        EnterRegularMatch();
+        PassTheTurn();
+        Turn = Battle().CurrentTurn.Value();
+        Arena = Place();
+        App->Restart();
+        App->AwaitText(Unfinished);
+    }
+
+    /// A game that is started now finds nothing to go back to.
+    void ExpectNoMatchLeft()
+    {
+        const auto checks = App->Logged.Count("No game found");
+        App->Restart();
+        App->AwaitMenu();
+        App->Await("the check for a match", [&] { return App->Logged.Count("No game found") > checks; });
+        EXPECT_FALSE(App->Shows(Unfinished));
+    }
+
+    int Turn = 0;
+    std::string Arena;
+};
+
+TEST_F(BadLuck, ABattleGoesOnToItsEndOnceTheConnectionIsBack)
+{
+    Launch();
+    EnterRegularMatch();
+    PassTheTurn();
+    const int turn = Battle().CurrentTurn.Value();
+
+    Wire().Cut();
+    App->AwaitText(TryingAgain);
+    App->Engine().Run(0.5);
+    App->Engine().Screenshot("journey-connection-lost");
+    Wire().Restore();
+    App->Await("the resumption", [this] { return App->IsIn<PlayerTurnState>() && !App->Shows(TryingAgain); });
+    EXPECT_EQ(Battle().CurrentTurn.Value(), turn);
+
+    App->AutoPlayToEnd();
+    Tap({"Continue"});
+    App->AwaitMenu("PVPMode");
+}
+
+TEST_F(BadLuck, AConnectionThatNeverComesBackEndsInTheMenu)
+{
+    Launch();
+    EnterRegularMatch();
+    Wire().Cut();
+    App->AwaitText(GivenUp);
+    App->Hand().Locate("Continue");
+    App->Engine().Screenshot("journey-connection-gone");
+    EXPECT_FALSE(App->Shows(TryingAgain));
+    Tap({"Continue"});
+
+    App->Await("the menu", [this] { return App->IsIn<MainMenuState>() && App->Shows(TryingAgain); });
+    Wire().Restore();
+    App->Await("the connection", [this] { return !App->Shows(TryingAgain); });
+    App->AwaitMenu("PVPMode");
+}
+
+TEST_F(BadLuck, APlayerWhoDoesNothingIsToldSoAndNothingElse)
+{
+    TestGameOptions options;
+    options.Backend.Times = PatientTimings();
+    options.Backend.EditTables = [](StandIn::Tables& tables) {
+        for (auto& starter : tables.Starters)
+            starter.HealthMax = 5000;
+    };
+    Launch(options);
+    EnterRegularMatch();
+    App->AwaitText("You were away for too long");
+    App->Await("the node's hanging up", [this] { return App->Logged.Count("Node disconnected") > 0; });
+    App->Engine().Run(2);
+    App->Engine().Screenshot("journey-inactivity");
+    EXPECT_FALSE(App->Shows("Connection lost"));
+    EXPECT_FALSE(App->Shows("Defeat"));
+
+    Tap({"OK"});
+    App->AwaitMenu("PVPMode");
+    ExpectNoMatchLeft();
+}
+
+TEST_F(BadLuck, AMatchIsRejoinedAfterARestartWhereItWasLeft)
+{
+    CloseInMidMatch();
+    App->Hand().Locate("Rejoin");
+    App->Engine().Screenshot("journey-rejoin");
+    Tap({"Rejoin"});
+    AwaitFirstTurn();
+    EXPECT_EQ(Battle().CurrentTurn.Value(), Turn);
+    EXPECT_EQ(Place(), Arena);
+
+    App->AutoPlayToEnd();
+    Tap({"Continue"});
+    App->AwaitMenu("PVPMode");
+    ExpectNoMatchLeft();
+}
+
+TEST_F(BadLuck, AMatchIsAbandonedAfterARestartAndTheNextCanBegin)
+{
+    CloseInMidMatch();
+    Tap({"Abandon"});
+    App->AwaitMenu();
+    ExpectNoMatchLeft();
+    EnterRegularMatch();
+    EXPECT_LT(Battle().CurrentTurn.Value(), Turn);
+}
+
+TEST_F(BadLuck, WithTheBackendDownAtTheStartThePlayerIsToldAndGetsInLater)
+{
+    Launch();
+    Wire().Cut();
+    App->Restart();
+    App->Await("both notices", [this] { return App->Shows("Could not sign in") && App->Shows(TryingAgain); });
+    App->Engine().Run(1);
+    App->Engine().Screenshot("journey-backend-down");
+
+    Wire().Restore();
+    Tap({"Guest"});
+    App->AwaitMenu();
+}
+
+} // namespace
+} // namespace Brackenvow::Testing

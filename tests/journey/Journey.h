@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/battle/GameRuntimeData.h"
+#include "game/battle/states/PlayerTurnState.h"
+#include "support/backend/TestPlayer.h"
+#include "support/game/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Brackenvow::Testing
+{
+
+/// The whole game as a player meets it: every move between the screens is made by the finger.
+class Journey : public testing::Test
+{
+protected:
+    void Launch(TestGameOptions options = {})
+    {
+        App.emplace(std::move(options));
+        App->AwaitMenu();
+    }
+
+    void Tap(std::initializer_list<std::string_view> controls)
+    {
+        for (const std::string_view control : controls)
+            App->Hand().Tap(control);
+    }
+
+    /// On the party page.
+    void SetOff() { Tap({"PartySelection/Card 1", "PartySelection/Card 2", "PartySelection/Card 3", "StartGame"}); }
+
+    void AwaitFirstTurn()
+    {
+        App->Await("the first turn", [this] { return App->IsIn<PlayerTurnState>(); });
+    }
+
+    /// From the main menu to the player's first turn. With nobody else about, the computer steps in.
+    void EnterRegularMatch()
+    {
+        Tap({"Play", "PVP", "Regular"});
+        SetOff();
+        AwaitFirstTurn();
+        ASSERT_TRUE(App->AwaitOwnTurn());
+    }
+
+    /// The environment, which is loaded under the scene of the menu or the battle.
+    std::string Place() { return App->GetWorld().Scenes().rbegin()[1]->Name(); }
+
+    GameRuntimeData& Battle() { return App->Get<GameRuntimeData>(); }
+
+    std::optional<TestGame> App;
+};
+
+} // namespace Brackenvow::Testing

@@ -1,0 +1,148 @@
+#include "Journey.h"
+#include "common/Command.h"
+#include "engine/ui/controls/Button.h"
+#include "game/battle/Player.h"
+#include "game/battle/creatures/WorldCreature.h"
+#include "game/flow/app/MatchmakingState.h"
+#include "game/menus/chapters/MissionUI.h"
+
+#include <fmt/format.h>
+
+#include <future>
+
+namespace Brackenvow::Testing
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+class Playing : public Journey
+{
+protected:
+    bool IsOpen(std::string_view mission)
+    {
+        App->Hand().Locate("Mission 1");
+        return App->Hand().Find(mission)->GetComponent<MissionUI>()->State != MissionState::Locked;
+    }
+
+    /// Plays a ranked match to its result popup. Gives the arena, and the winner's and the loser's health.
+    std::string PlayRanked()
+    {
+        Tap({"Play", "PVP", "Ranked"});
+        SetOff();
+        AwaitFirstTurn();
+        const std::string arena = Place();
+        App->AutoPlayToEnd();
+        App->Hand().Locate("Continue");
+
+        const auto health = [](const CreatureList& side) {
+            return ConvertAll(side, [](const auto& creature) { return creature->HealthCurrent().Value(); });
+        };
+        auto winner = health(Battle().Teams.PlayerCreatures());
+        auto loser = health(Battle().Teams.EnemyCreatures());
+        // The far side is lined up from the other end.
+        std::ranges::reverse(loser);
+        if (App->Shows("Defeat"))
+            std::swap(winner, loser);
+        return fmt::format("In {}, [{}] beat [{}].", arena, fmt::join(winner, " "), fmt::join(loser, " "));
+    }
+};
+
+TEST_F(Playing, AMissionWonOpensTheNextAndStaysWonAfterARestart)
+{
+    Launch();
+    Tap({"Play", "PVE", "Chapter 1"});
+    EXPECT_FALSE(IsOpen("Mission 2"));
+    Tap({"Mission 1"});
+    SetOff();
+    AwaitFirstTurn();
+    App->AutoPlayToEnd();
+    App->AwaitText("Victory!");
+    Tap({"Continue"});
+
+    App->AwaitMenu("MissionSelection");
+    App->Await("the next mission", [this] { return IsOpen("Mission 2"); });
+    EXPECT_FALSE(IsOpen("Mission 3"));
+
+    App->Restart();
+    App->AwaitMenu();
+    Tap({"Play", "PVE", "Chapter 1"});
+    EXPECT_TRUE(IsOpen("Mission 2"));
+}
+
+TEST_F(Playing, TheDailyMissionIsPlayedOnceAndComesBackTheNextDay)
+{
+    const auto canPlay = [this] { return App->Hand().Find("PlayDaily")->GetComponent<UI::Button>()->Interactable; };
+    Launch();
+    Tap({"Play", "PVE"});
+    App->AwaitMenu("ChapterSelection");
+    App->Await("the daily mission", canPlay);
+    Tap({"PlayDaily"});
+    SetOff();
+    AwaitFirstTurn();
+    App->AutoPlayToEnd();
+    Tap({"Continue"});
+
+    App->AwaitMenu("ChapterSelection");
+    App->Await("the countdown", [&] { return !canPlay() && App->Shows(":"); });
+    App->Backend().Advance(24h);
+    App->Await("the next day's mission", canPlay);
+}
+
+TEST_F(Playing, ASearchIsCancelledAtEitherStageAndStartedAgain)
+{
+    TestGameOptions options;
+    options.Backend.Times.OpponentSearch = 24h;
+    Launch(options);
+    Tap({"Play", "PVP", "Regular"});
+    SetOff();
+    for (const char* stage : {"Preparing your party", "Searching for an opponent"})
+    {
+        App->AwaitText(stage);
+        Tap({"Matchmaking/Cancel"});
+        App->AwaitMenu("PartySelection");
+        // Long enough for a wait that was left running to start its search.
+        App->Engine().Run(5);
+        EXPECT_FALSE(App->IsIn<MatchmakingState>()) << stage;
+        Tap({"StartGame"});
+    }
+
+    TestPlayer rival(App->Backend().ClientConfig(), "rival");
+    rival.Start({.Type = GameRoomType::Pvp});
+    auto isReady = std::async(std::launch::async, [&] { rival.GetReady(); });
+    AwaitFirstTurn();
+    isReady.get();
+    EXPECT_EQ(Battle().Teams.EnemyTeam.Players.at(0)->UserId, rival.Id());
+}
+
+// A process holds one game, so the rival is this test again, run against the first one's backend.
+TEST_F(Playing, TwoGamesPlayARankedMatchInOneArenaToOneResult)
+{
+    if (const char* server = std::getenv("BRACKENVOW_RIVAL_AT"))
+    {
+        Launch({.Server = server});
+        const std::string result = PlayRanked();
+        return fmt::print("{} {}\n", result, App->Shows("Victory!") ? "Won." : "Lost.");
+    }
+
+    TestGameOptions options;
+    options.Backend.Times.OpponentSearch = std::chrono::years(1);
+    Launch(options);
+    auto rival = std::async(std::launch::async, RunCommand,
+                            fmt::format("BRACKENVOW_RIVAL_AT={} {} --gtest_filter='*.{}'", App->Backend().Origin(),
+                                        Quoted(std::filesystem::read_symlink("/proc/self/exe")),
+                                        testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::string result = PlayRanked();
+    const bool hasWon = App->Shows("Victory!");
+    Tap({"Continue"});
+    App->AwaitMenu("PVPMode");
+
+    const CommandResult other = rival.get();
+    EXPECT_EQ(other.ExitCode, 0) << other.Output;
+    EXPECT_THAT(other.Output, testing::HasSubstr(result + (hasWon ? " Lost." : " Won.")));
+    EXPECT_THAT(result, testing::EndsWith("beat [0 0 0]."));
+}
+
+} // namespace
+} // namespace Brackenvow::Testing
