@@ -1,6 +1,7 @@
 #include "engine/platform/DataFiles.h"
 
 #include "base/Log.h"
+#include "base/PrivateFile.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -18,18 +19,6 @@ namespace
 {
 constexpr size_t DeviceIdBytes = 16;
 
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty())
-    {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR)
-            return false;
-        bytes.remove_prefix(written < 0 ? 0 : written);
-    }
-    return fsync(descriptor) == 0;
-}
-
 std::string NewDeviceId()
 {
     std::array<uint8_t, DeviceIdBytes> bytes{};
@@ -46,21 +35,6 @@ fs::path DefaultDataFolder()
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/brackenvow";
     throw std::runtime_error("There is no home folder to keep the game's data in; name one with --data DIR");
-}
-
-void ReplacePrivateFile(const fs::path& file, std::string_view contents)
-{
-    std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(draft.data());
-    const bool replaced = descriptor >= 0 && WriteAll(descriptor, contents) && rename(draft.c_str(), file.c_str()) == 0;
-    const int reason = errno;
-    if (descriptor >= 0)
-        close(descriptor);
-    if (replaced)
-        return;
-    if (descriptor >= 0)
-        unlink(draft.c_str());
-    throw std::system_error(reason, std::generic_category(), "Cannot write " + file.string());
 }
 
 void SetDamagedFileAside(const fs::path& file)

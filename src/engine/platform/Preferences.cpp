@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include "base/Log.h"
+#include "base/PrivateFile.h"
 #include "engine/platform/DataFiles.h"
 
 #include <nlohmann/json.hpp>

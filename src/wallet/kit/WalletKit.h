@@ -2,43 +2,68 @@
 
 #include "wallet/kit/IWalletKit.h"
 
+#include <filesystem>
+
 namespace Brackenvow::Wallet
 {
 
-/// The kit without a relay: it initialises, so that the device sign-in can start, but no wallet can connect.
-class WalletKit final : public IWalletKit, private IEvmService
+class SignClient;
+
+/// What the connect dialog has to show.
+struct ModalState
+{
+    bool IsOpen = false;
+    /// The deployment cannot use the relay, and the dialog says so.
+    bool LacksProjectId = false;
+    /// For the wallet to scan. Empty until the relay has answered. It holds a key: never log it.
+    std::string PairingUri;
+};
+
+/// The kit that speaks WalletConnect. It reaches the relay only when the dialog is opened or a stored session is
+/// asked for. The dialog closes when a wallet connects, declines or takes too long, and when the relay is lost.
+class WalletKit : public IWalletKit
 {
 public:
-    Task<> InitializeAsync(WalletKitConfig) override
-    {
-        _isInitialized = true;
-        OnInitialized.Raise();
-        co_return;
-    }
+    explicit WalletKit(std::filesystem::path sessionFile);
+    ~WalletKit() override;
 
-    bool IsInitialized() const override { return _isInitialized; }
-    bool IsAccountConnected() const override { return false; }
-    std::string AccountAddress() const override { return {}; }
-    Task<bool> TryResumeSessionAsync() override { co_return false; }
-    Task<> DisconnectAsync() override { co_return; }
-    void OpenModal() override {}
-    void CloseModal() override {}
-    bool IsModalOpen() const override { return false; }
-    IEvmService& Evm() override { return *this; }
+    Task<> InitializeAsync(WalletKitConfig config) final;
+    bool IsInitialized() const final { return _isInitialized; }
+    bool IsAccountConnected() const final { return !AccountAddress().empty(); }
+    std::string AccountAddress() const final;
+    Task<bool> TryResumeSessionAsync() final;
+    Task<> DisconnectAsync() final;
+    void OpenModal() final;
+    void CloseModal() final;
+    bool IsModalOpen() const final { return _modal.IsOpen; }
+    IEvmService& Evm() final;
+
+    const ModalState& Modal() const { return _modal; }
+
+    Event<> OnModalChanged;
+    /// The event's name. The kit sends it nowhere.
+    Event<std::string_view> OnAnalyticsEvent;
+
+protected:
+    /// Calls `CreateSignClient`, then `Install`.
+    virtual Task<> InitializeAsyncCore();
+
+    SignClient& CreateSignClient();
+    void Install(std::unique_ptr<IEvmService> evm);
+    const Chain& HomeChain() const { return _config.SupportedChains.at(0); }
 
 private:
-    template <class T>
-    static Task<T> Refuse()
-    {
-        throw std::runtime_error("No wallet is connected.");
-        co_return {};
-    }
+    void RequireInitialized() const;
+    Task<> Pair();
 
-    Task<std::string> SignMessageAsync(std::string) override { return Refuse<std::string>(); }
-    Task<std::uint64_t> EstimateGasAsync(ContractCall) override { return Refuse<std::uint64_t>(); }
-    Task<std::string> WriteContractAsync(ContractCall, std::uint64_t) override { return Refuse<std::string>(); }
-
+    const std::filesystem::path _sessionFile;
+    WalletKitConfig _config;
     bool _isInitialized = false;
+    ModalState _modal;
+    std::unique_ptr<SignClient> _signClient;
+    std::unique_ptr<IEvmService> _evm;
+    Subscriptions _connectorEvents;
+    Task<> _pairing;
 };
 
 } // namespace Brackenvow::Wallet

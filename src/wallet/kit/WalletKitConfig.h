@@ -6,6 +6,8 @@
 namespace Brackenvow::Wallet
 {
 
+constexpr const char* PublicRelayUrl = "wss://relay.walletconnect.org";
+
 struct Currency
 {
     std::string Name;
@@ -46,8 +48,9 @@ struct AppMetadata
 struct WalletKitConfig
 {
     std::string ProjectId;
+    std::string RelayUrl = PublicRelayUrl;
     AppMetadata Metadata;
-    /// The first is the one that is used.
+    /// An account on any of them can sign. The contracts are on the first.
     std::vector<Chain> SupportedChains;
     /// Ids of the wallet directory.
     std::vector<std::string> IncludedWalletIds;
@@ -55,7 +58,7 @@ struct WalletKitConfig
     bool EnableCoinbaseWallet = false;
 };
 
-/// Ethereum, Arbitrum, Polygon, Avalanche, Optimism, Base, Celo and Ronin, without their RPC addresses.
+/// Ethereum, Arbitrum, Polygon, Avalanche, Optimism, Base, Celo and Ronin, each with a public RPC address.
 std::vector<Chain> DefaultChains();
 
 } // namespace Brackenvow::Wallet

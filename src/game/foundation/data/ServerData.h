@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include <map>
 #include <optional>
 
 namespace Brackenvow
@@ -32,9 +33,15 @@ struct ServerData
     std::string S3PartsBucketSecretKey;
     Brackenvow::ServerType ServerType{};
     std::optional<Brackenvow::DebugSettings> DebugSettings;
+    /// In place of the public WalletConnect relay.
+    std::optional<std::string> WalletRelayUrl;
+    /// What a wallet shows as the game's address. The backend's, if there is none.
+    std::optional<std::string> WebSiteUrl;
+    /// JSON-RPC addresses by chain, such as "eip155:137", in place of the public ones.
+    std::optional<std::map<std::string, std::string>> ChainRpcUrls;
 };
 BOOST_DESCRIBE_STRUCT(ServerData, (),
                       (ServerHost, WalletKitProjectId, S3PartsBucketAccessKey, S3PartsBucketSecretKey, ServerType,
-                       DebugSettings))
+                       DebugSettings, WalletRelayUrl, WebSiteUrl, ChainRpcUrls))
 
 } // namespace Brackenvow

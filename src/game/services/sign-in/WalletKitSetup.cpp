@@ -13,6 +13,7 @@ Wallet::Chain GetSepoliaChan()
         .Name = "Sepolia",
         .NativeCurrency = {"Sepolia Ether", "ETH", 18},
         .Explorer = {"Etherscan", "https://sepolia.etherscan.io"},
+        .RpcUrl = "https://ethereum-sepolia-rpc.publicnode.com",
         .IsTestnet = true,
     };
 }
@@ -24,10 +25,16 @@ Wallet::WalletKitConfig MakeWalletKitConfig(const ServerData& serverData)
         chains.insert(chains.begin(), GetSepoliaChan());
     else
         std::ranges::stable_partition(chains, [](const Wallet::Chain& chain) { return chain.Name == "Polygon"; });
+    for (Wallet::Chain& chain : chains)
+        if (serverData.ChainRpcUrls && serverData.ChainRpcUrls->contains(chain.Id()))
+            chain.RpcUrl = serverData.ChainRpcUrls->at(chain.Id());
 
     return {
         .ProjectId = serverData.WalletKitProjectId,
-        .Metadata = {.Name = "Brackenvow", .Description = "Brackenvow"},
+        .RelayUrl = serverData.WalletRelayUrl.value_or(Wallet::PublicRelayUrl),
+        .Metadata = {.Name = "Brackenvow",
+                     .Description = "Brackenvow",
+                     .Url = serverData.WebSiteUrl.value_or(serverData.ServerHost)},
         .SupportedChains = std::move(chains),
         .IncludedWalletIds =
             {
