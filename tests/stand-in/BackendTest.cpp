@@ -38,7 +38,9 @@ std::string ReadFile(const std::filesystem::path& file)
 
 struct FixedLedger : ITokenLedger
 {
-    TokenHoldings HoldingsOf(const Wallet::Address&) override { return {.Balance = 1000, .Allowance = 10}; }
+    TokenHoldings HoldingsOf(const Wallet::Address&) override { return {1000, 110, Transactions}; }
+
+    std::atomic<int> Transactions = 1;
 };
 
 class Backend : public testing::Test
@@ -61,7 +63,8 @@ protected:
     }
 
     SteppedClock Time;
-    TestBackend Host{Time, {.TokenLedger = std::make_shared<FixedLedger>()}};
+    std::shared_ptr<FixedLedger> Ledger = std::make_shared<FixedLedger>();
+    TestBackend Host{Time, {.TokenLedger = Ledger}};
     TestPlayer Player{Host.ClientConfig(), "phone"};
     Sdk::GameClientManager& Client = Player.Client();
 };
@@ -229,6 +232,10 @@ TEST_F(Backend, AWalletSignsInWithItsOwnSignatureOfAFreshNonce)
     EXPECT_EQ(Get(Client.StoreService()->BuyProduct({"potion_large", 56})).ErrMessage,
               "The coin allowance is too low.");
     EXPECT_EQ(Get(Client.StoreService()->BuyProduct({"potion_large", 55})).CoinBalance, 990);
+    EXPECT_EQ(Player.Account().AllowanceCoinBalance, 0);
+    ++Ledger->Transactions;
+    EXPECT_EQ(Player.Account().AllowanceCoinBalance, 110) << "approved again";
+    EXPECT_EQ(Get(Client.StoreService()->BuyProduct({"potion_large", 1})).AllowanceCoinBalance, 108);
     EXPECT_EQ(StatusOf(users->VerifyWeb3SignIn(good)), 401) << "a replay";
 
     EXPECT_EQ(Get(users->VerifyWeb3SignIn(SignedBy(key, "tablet"))).Id, deviceAccount);

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
@@ -53,6 +54,7 @@ void Engine::AddSystems(const EngineOptions& options)
     _world.AddSystem<StringTables>(ContentFolder() / "texts");
     _world.AddSystem<Haptics>().Attach(_window ? VibrationMotor::Open() : nullptr);
     _world.AddSystem<Audio>(/*useLoudspeaker=*/_window != nullptr);
+    _world.AddSystem<Clipboard>();
     _world.AddSystem<Input>();
     AddStageSystems(_world);
 
@@ -67,6 +69,7 @@ void Engine::WatchWindow()
     _windowEvents += _window->OnFocusChanged.Subscribe(this, &Engine::SetFocus);
     _windowEvents += _window->OnMinimizedChanged.Subscribe(this, &Engine::SetPaused);
     _windowEvents += _window->OnCloseRequested.Subscribe(this, &Engine::Close);
+    _windowEvents += _world.GetSystem<Clipboard>().OnCopy.Subscribe(_window.get(), &Window::SetClipboardText);
 }
 
 bool Engine::RunFrame()

@@ -133,4 +133,10 @@ void Window::Present()
 {
     SDL_GL_SwapWindow(_window.get());
 }
+
+void Window::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Warning(std::string("The clipboard cannot be written: ") + SDL_GetError());
+}
 } // namespace Brackenvow

@@ -26,6 +26,8 @@ public:
     RenderTarget Target() const;
     void Present();
 
+    void SetClipboardText(const std::string& text);
+
     Event<bool> OnFocusChanged;
     Event<bool> OnMinimizedChanged;
     Event<> OnCloseRequested;

@@ -48,9 +48,13 @@ struct Account
     /// A checksummed address, or empty.
     std::string WalletAddress;
     Decimal Crystals;
-    /// These two fall below zero by what has been spent of a linked wallet's coins: see `Purse`.
+    /// Falls below zero by what has been spent of a linked wallet's coins: see `Purse`.
     Decimal Coins;
+    /// For as long as no wallet's allowance takes its place.
     Decimal Allowance;
+    /// What has been spent of a wallet's allowance, and how many transactions the wallet had sent by then.
+    Decimal WalletAllowanceSpent;
+    std::int64_t WalletTransactions = 0;
     AccountStatisticDto Statistic;
     /// A rank's prize is paid only the first time that it is reached.
     int BestRankPoints = 0;
@@ -65,7 +69,8 @@ struct Account
     std::vector<AccountChapterDto> Chapters;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
-                      (Id, Name, WalletAddress, Crystals, Coins, Allowance, Statistic, BestRankPoints, WasTutorialShown,
-                       WasTutorialPaid, LastDailyMission, LastDailyReward, LastVisit, Creatures, Items, Chapters))
+                      (Id, Name, WalletAddress, Crystals, Coins, Allowance, WalletAllowanceSpent, WalletTransactions,
+                       Statistic, BestRankPoints, WasTutorialShown, WasTutorialPaid, LastDailyMission, LastDailyReward,
+                       LastVisit, Creatures, Items, Chapters))
 
 } // namespace Brackenvow::StandIn

@@ -11,6 +11,8 @@ struct TokenHoldings
 {
     Decimal Balance;
     Decimal Allowance;
+    /// How many the wallet has sent. It grows with every approval, even with one that changes nothing.
+    std::int64_t Transactions = 0;
 };
 
 /// What wallets hold of the game's token on a chain.

@@ -5,19 +5,40 @@
 namespace Brackenvow::StandIn
 {
 
-TokenHoldings Purse::CoinsOf(const Account& account) const
+namespace
+{
+
+Decimal SpentSinceApproval(const Account& account, const TokenHoldings& wallet)
+{
+    return wallet.Transactions > account.WalletTransactions ? 0 : account.WalletAllowanceSpent;
+}
+
+TokenHoldings Spendable(const Account& account, const std::optional<TokenHoldings>& wallet)
+{
+    const Decimal balance = wallet ? account.Coins + wallet->Balance : account.Coins;
+    const Decimal allowance = wallet ? wallet->Allowance - SpentSinceApproval(account, *wallet) : account.Allowance;
+    return {std::max<Decimal>(balance, 0), std::max<Decimal>(allowance, 0)};
+}
+
+} // namespace
+
+std::optional<TokenHoldings> Purse::WalletOf(const Account& account) const
 {
     const auto address = Wallet::Address::Parse(account.WalletAddress);
-    const TokenHoldings held = _ledger && address ? _ledger->HoldingsOf(*address) : TokenHoldings();
-    return {std::max<Decimal>(account.Coins + held.Balance, 0),
-            std::max<Decimal>(account.Allowance + held.Allowance, 0)};
+    return _ledger && address ? std::optional(_ledger->HoldingsOf(*address)) : std::nullopt;
+}
+
+TokenHoldings Purse::CoinsOf(const Account& account) const
+{
+    return Spendable(account, WalletOf(account));
 }
 
 std::optional<std::string> Purse::TryPay(Account& account, const GameFeeDto& price) const
 {
     const Decimal coins = price.CoinAmount.value_or(0);
     const Decimal crystals = price.CrystalAmount.value_or(0);
-    const TokenHoldings held = CoinsOf(account);
+    const std::optional<TokenHoldings> wallet = WalletOf(account);
+    const TokenHoldings held = Spendable(account, wallet);
     if (held.Balance < coins)
         return "Not enough coins.";
     if (held.Allowance < coins)
@@ -26,8 +47,16 @@ std::optional<std::string> Purse::TryPay(Account& account, const GameFeeDto& pri
         return "Not enough crystals.";
 
     account.Coins -= coins;
-    account.Allowance -= coins;
     account.Crystals -= crystals;
+    if (wallet)
+    {
+        account.WalletAllowanceSpent = SpentSinceApproval(account, *wallet) + coins;
+        account.WalletTransactions = std::max(account.WalletTransactions, wallet->Transactions);
+    }
+    else
+    {
+        account.Allowance -= coins;
+    }
     return std::nullopt;
 }
 

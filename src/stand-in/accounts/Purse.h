@@ -6,8 +6,11 @@
 namespace Brackenvow::StandIn
 {
 
-/// What an account can spend: its own balances, and on top of them what its wallet holds. The stand-in sends no
-/// transactions, so every spend is booked against the account's own.
+/// What an account can spend. Where there is a ledger, a linked wallet's coins come on top of the account's own, and
+/// its allowance takes the place of the account's.
+///
+/// The stand-in sends no transactions, so a spend changes nothing on the chain and is booked in the account. It counts
+/// against the wallet's allowance until the wallet's next transaction, which is how an approval restores it.
 class Purse
 {
 public:
@@ -23,6 +26,8 @@ public:
     void Pay(Account& account, const GameFeeDto& price) const;
 
 private:
+    std::optional<TokenHoldings> WalletOf(const Account& account) const;
+
     std::shared_ptr<ITokenLedger> _ledger;
 };
 

@@ -41,4 +41,9 @@ std::string ChainNode::ReadAmount(const std::string& contract, const std::string
     return AskAmount(RpcUrl, "eth_call", {JsonValue::Object({{"to", contract}, {"data", data}}), "latest"}, token);
 }
 
+std::int64_t ChainNode::CountTransactions(const std::string& account, const CancellationToken& token) const
+{
+    return JsonRpc::IntegerOf(AskAmount(RpcUrl, "eth_getTransactionCount", {account, "latest"}, token));
+}
+
 } // namespace Brackenvow::Wallet

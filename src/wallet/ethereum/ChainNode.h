@@ -18,6 +18,9 @@ struct ChainNode
     /// The amount, in decimal digits, that a call returns in the latest block.
     std::string ReadAmount(const std::string& contract, const std::string& data, const CancellationToken& token) const;
 
+    /// How many of the transactions that an account has sent are in a block.
+    std::int64_t CountTransactions(const std::string& account, const CancellationToken& token) const;
+
     std::string RpcUrl;
 };
 

@@ -31,6 +31,7 @@ struct TestGameOptions
     /// Without the application's states and scenes: the project's services alone.
     bool ServicesOnly = false;
     std::string Language = "en";
+    DateTime StartTime = SteppedClock().UtcNow();
     /// In place of the real kit.
     std::shared_ptr<Wallet::IWalletKit> WalletKit;
     /// Runs before each launch, with the game's data folder.
@@ -108,7 +109,7 @@ private:
 
     TestGameOptions _options;
     TemporaryDirectory _data;
-    SteppedClock _clock;
+    SteppedClock _clock{_options.StartTime};
     TestBackend _backend;
     std::unique_ptr<TestPlayer> _account;
     std::unique_ptr<TestEngine> _engine;

@@ -33,7 +33,7 @@ function startNode(chainId) {
     anvil.on("error", reject).on("exit", () => reject(new Error("anvil ended")));
     createInterface(anvil.stdout).on("line", (line) => {
       const address = line.match(/^Listening on (\S+)/)?.[1];
-      if (address) resolve(`http://${address}`);
+      if (address) resolve({ url: `http://${address}`, stop: () => anvil.kill("SIGKILL") });
     });
   });
 }
@@ -41,11 +41,11 @@ function startNode(chainId) {
 export async function startChain(chainId, holder, coins) {
   const starting = startNode(chainId);
   const { abi, evm } = compile();
-  const url = await starting;
+  const { url, stop } = await starting;
   const provider = new JsonRpcProvider(url, undefined, { staticNetwork: Network.from(chainId), cacheTimeout: -1 });
   await provider.send("anvil_setBalance", [holder, toQuantity(parseEther("1"))]);
   const factory = new ContractFactory(abi, evm.bytecode.object, await provider.getSigner());
   const token = await factory.deploy(holder, parseEther(coins));
   while ((await provider.getCode(token.target)) === "0x");
-  return { url, provider, token, abi };
+  return { url, stop, provider, token, abi };
 }

@@ -2,7 +2,7 @@
 // descriptor 3, answers each there, and ends when that closes.
 import { Socket } from "node:net";
 import { createInterface } from "node:readline";
-import { Wallet, getBytes } from "ethers";
+import { MaxUint256, Wallet, getBytes } from "ethers";
 import { startChain } from "./chain.js";
 import { Relay } from "./relay.js";
 
@@ -55,7 +55,7 @@ async function answer({ id, topic, params: { request } }) {
 client.on("session_proposal", async ({ id, params }) => {
   seen.proposal = params;
   if (player === "approve") await client.approve({ id, namespaces: namespacesOf(key.address) });
-  if (player === "decline") await client.reject({ id, reason: declined });
+  else if (player === "decline") await client.reject({ id, reason: declined });
 });
 client.on("session_request", async (event) => {
   seen.requests.push(event.params);
@@ -87,6 +87,11 @@ const commands = {
     chain = await startChain(11155111, key.address, coins);
     return { rpcUrl: chain.url, token: chain.token.target, abi: JSON.stringify(chain.abi) };
   },
+  approveAll: (spender) => {
+    const data = chain.token.interface.encodeFunctionData("approve", [spender, MaxUint256]);
+    return methods.eth_sendTransaction([{ to: chain.token.target, data }]);
+  },
+  stopChain: () => chain.stop(),
   allowance: async (spender) => String(await chain.token.allowance(key.address, spender)),
 };
 

@@ -23,6 +23,7 @@
 #include "game/foundation/states/StatesFactoryProviderService.h"
 #include "game/foundation/storage/AmazonS3Helper.h"
 #include "game/foundation/threading/CorvaneCoroutineDispatcher.h"
+#include "game/scenes/menu/popups/ConnectWalletDialog.h"
 #include "game/services/account/AccountChapterService.h"
 #include "game/services/account/AccountEquipmentService.h"
 #include "game/services/account/AccountService.h"
@@ -34,8 +35,8 @@
 #include "game/services/settings/GraphicService.h"
 #include "game/services/settings/PopupSounds.h"
 #include "game/services/settings/VibrationService.h"
+#include "game/services/sign-in/CustomWalletKitCore.h"
 #include "game/services/sign-in/MetamaskController.h"
-#include "wallet/kit/WalletKit.h"
 
 namespace Brackenvow
 {
@@ -60,8 +61,10 @@ void BindPlatform(Container& scope)
     scope.BindNew<TemplateLibrary>();
 
     // A host may bring a wallet of its own.
-    if (!scope.TryResolve<Wallet::IWalletKit>())
-        scope.BindNew<Wallet::WalletKit, Wallet::IWalletKit>();
+    if (scope.TryResolve<Wallet::IWalletKit>())
+        return;
+    scope.BindNew<CustomWalletKitCore, Wallet::WalletKit, Wallet::IWalletKit>();
+    ShowConnectDialogFor(scope.Resolve<Wallet::WalletKit>(), scope);
 }
 
 void BindLogging(Scene& persistent)
