@@ -72,6 +72,22 @@ TEST_F(CampaignPages, ShowTheAccountsProgressAndOpenOnlyWhatItHasEarned)
     EXPECT_EQ(match.SceneEnvironment, "TidalCove");
 }
 
+TEST_F(CampaignPages, TheMissionsSayWhenTheirProgressFailedToLoadAndTryAgain)
+{
+    OpenChapters();
+    Complete(0, 1, 2);
+    Hand.Locate("Chapter 1");
+    Game.Backend().Proxy().Cut();
+    Hand.Find("Chapter 1")->GetComponent<UI::Button>()->Click();
+    Game.Await("the failure", [this] { return Hand.Find("MissionSelection/Retry"); });
+
+    Game.Backend().Proxy().Restore();
+    Hand.Locate("MissionSelection/Retry");
+    Game.Engine().Screenshot("menu-progress-failure");
+    Hand.Tap("MissionSelection/Retry");
+    Game.Await("the stars", [this] { return StarsOf("Mission 1") == 2; });
+}
+
 TEST_F(CampaignPages, TheDailyMissionCountsDownOnceItHasBeenPlayed)
 {
     OpenChapters();

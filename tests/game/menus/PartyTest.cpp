@@ -147,7 +147,7 @@ TEST_F(Party, APotionComesBackIfItsHealNeverArrived)
     Potion(0).Click();
     EXPECT_EQ(Potion(0).Amount, 0u);
 
-    Hand.Locate("Potions/Retry");
+    Game.Await("the strip to say that it failed", [&] { return Hand.Find("Potions/Retry"); });
     Game.Backend().Proxy().Restore();
     Hand.Tap("Potions/Retry");
     Game.Await("the potion", [&] { return Potion(0).Amount == 1; });

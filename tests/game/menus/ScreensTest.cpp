@@ -132,7 +132,8 @@ TEST_P(MenuScreens, EveryMessageCanBeRead)
 
     Game.Backend().Proxy().Cut();
     Game.Restart();
-    Game.Hand().Locate("SignIn/Failure");
+    Game.Await("the sign-in to fail",
+               [this] { return Game.Hand().Find("SignIn/Failure") && !Game.Hand().Find("SigningIn"); });
     Game.Engine().Screenshot("menu-" + GetParam().Name + "-Login");
     EXPECT_THAT(ClippedTexts(Game.GetWorld()), IsEmpty());
     Game.Hand().Locate("LostConnection/Box");

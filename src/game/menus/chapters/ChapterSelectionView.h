@@ -35,6 +35,7 @@ public:
 
     /// Asks for the account's progress.
     void UpdateChapters();
+    void AddStatusDisplay(LoadIndicator::Parts display) { _status.AddDisplay(std::move(display)); }
     void ScrollLeft() { ScrollByTiles(-2); }
     void ScrollRight() { ScrollByTiles(2); }
 

@@ -17,7 +17,10 @@ public:
         Handle<GameObject> Failure;
     };
 
-    explicit LoadIndicator(Parts parts) : _parts(std::move(parts)) {}
+    explicit LoadIndicator(Parts parts) : _displays{std::move(parts)} {}
+
+    /// For another page that waits for the same request.
+    void AddDisplay(Parts parts) { _displays.push_back(std::move(parts)); }
 
     /// Shows the loader until the reply that it gives is answered or fails.
     template <class Answer>
@@ -35,13 +38,16 @@ public:
 private:
     void Show(bool isLoading, bool hasFailed) const
     {
-        if (_parts.Loader)
-            _parts.Loader->SetActive(isLoading);
-        if (_parts.Failure)
-            _parts.Failure->SetActive(hasFailed);
+        for (const auto& [loader, failure] : _displays)
+        {
+            if (loader)
+                loader->SetActive(isLoading);
+            if (failure)
+                failure->SetActive(hasFailed);
+        }
     }
 
-    Parts _parts;
+    std::vector<Parts> _displays;
     CancellationSource _request;
 };
 

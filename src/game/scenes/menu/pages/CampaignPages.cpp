@@ -186,6 +186,10 @@ void AddMissionPage(MenuLayout& menu, ChapterSelectionView& chapters)
         parts.MissionElements.push_back(AddMissionStop(stop, menu.Resolve<IconsData>(), index % 2 == 1));
     }
 
+    const LoadStatus status(map);
+    chapters.AddStatusDisplay(status.Parts);
+    Theme::OnClick(*status.Retry, [&chapters] { chapters.UpdateChapters(); });
+
     auto& view = page.Add<MissionSelectionView>(std::move(parts));
     view.OnMissionChosen.Subscribe([&flow = menu.Flow] { flow.Open(PartySelection); }).Detach();
 }
