@@ -1,7 +1,10 @@
 #include "BattleTest.h"
 #include "engine/ui/controls/ProgressBar.h"
+#include "engine/ui/views/Tag.h"
 #include "game/battle/ui/GameResultPopupUI.h"
 #include "game/foundation/ui/RaisePopup.h"
+#include "game/foundation/ui/UiIds.h"
+#include "support/ScreenTexts.h"
 
 namespace Brackenvow::Testing
 {
@@ -19,7 +22,16 @@ class Looks : public BattleTest, public testing::WithParamInterface<Display>
 protected:
     void Show(const std::string& moment) { Look(std::string(GetParam().Name) + "-" + moment); }
 
-    TestGameOptions Options() const { return {.Engine = {.Width = GetParam().Width}, .Language = GetParam().Language}; }
+    TestGameOptions Options() const
+    {
+        // The bulkiest type stands nearest to the camera and the cards.
+        const auto marrowickInFront = [](StandIn::Tables& tables) {
+            std::swap(tables.Starters[2], tables.Starters[3]);
+        };
+        return {.Backend = {.Times = UnhurriedTimings(), .EditTables = marrowickInFront},
+                .Engine = {.Width = GetParam().Width},
+                .Language = GetParam().Language};
+    }
 };
 
 TEST_P(Looks, OfABattle)
@@ -32,7 +44,23 @@ TEST_P(Looks, OfABattle)
            .Options = Options()});
     Show("opening");
 
-    Select(0);
+    for (const UI::Identifier& tag : {UiIds::CombatTutorial::FirstStepText, UiIds::CombatTutorial::SecondStepText})
+    {
+        GameObject& hint = UI::Find<UI::Tag>(App->GetWorld(), tag)->GetObject();
+        hint.SetActive(true);
+        App->Engine().Step();
+        EXPECT_THAT(ClippedTexts(App->GetWorld()), testing::IsEmpty());
+        if (tag == UiIds::CombatTutorial::SecondStepText)
+            Show("hint");
+        hint.SetActive(false);
+    }
+
+    // None of them hides another from the finger.
+    for (const std::size_t own : {2u, 1u, 0u})
+    {
+        App->Hand().Tap(App->Hand().LocateInWorld(Own(own).GetTransform().Position() + 0.7f * Axis::Up));
+        EXPECT_TRUE(Own(own).IsSelected()) << own;
+    }
     App->Hand().Press("Card1");
     App->Engine().Run(0.6);
     Show("zoom");

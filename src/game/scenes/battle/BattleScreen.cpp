@@ -68,26 +68,26 @@ GameCreaturesSelectionsUI& BuildCreatureBar(Node bar)
 GamePlayerUI& BuildTurnDisplay(Node display, Node endTurn)
 {
     GamePlayerUI::Parts parts;
-    const Node plaque = display.Fill().Child("Plaque").Size(330, 52).At(Anchor::Top, 0, -44).Pivot(Anchor::Center);
-    plaque.Frame().SetAnchoredPosition({0, -44});
+    const Node plaque = display.Fill().Child("Plaque").Size(310, 44).At(Anchor::Top).Pivot(Anchor::Center);
+    plaque.Frame().SetAnchoredPosition({0, -31});
     parts.Plaque = plaque.Box(Theme::Pill).Untouchable().Object();
 
     BoxStyle medal = Theme::Parchment;
     medal.Radius = Theme::Round;
     parts.TurnText = plaque.Child("Medal")
-                         .Size(62)
+                         .Size(52)
                          .At(Anchor::Left, -6)
                          .Box(medal)
                          .Child("Turn")
-                         .Fill(8)
-                         .Label("1", Theme::Title.Inked(Theme::Soot))
+                         .Fill(5)
+                         .Label("1", Theme::Title.Sized(26).Inked(Theme::Soot))
                          .Get<Text>();
     parts.TurnDescriptionText = plaque.Child("Side")
-                                    .Fill({64, 4, 20, 4})
+                                    .Fill({54, 4, 20, 4})
                                     .Label("", Theme::Heading.Sized(24))
                                     .Add<LocalizeStringCustomEvent>(LocalizedString{"ID_GAME_GET_READY"});
 
-    const Node timer = plaque.Child("Timer").Size(140, 52).At(Anchor::Right, 152).Box(Theme::Pill).Active(false);
+    const Node timer = plaque.Child("Timer").Size(140, 44).At(Anchor::Right, 152).Box(Theme::Pill).Active(false);
     Theme::AddIcon(timer.Child("Icon").Size(28).At(Anchor::Left, 14), "ui_hourglass", Theme::Bad);
     parts.TimerText =
         timer.Child("Time").Fill({44, 4, 12, 4}).Label("", Theme::Heading.Sized(24).Inked(Theme::Bad)).Get<Text>();

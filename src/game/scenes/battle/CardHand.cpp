@@ -22,12 +22,12 @@ namespace
 using namespace UI;
 
 constexpr int CardCount = 4;
-constexpr float FaceScale = 0.92f;
+constexpr float FaceScale = 0.88f;
 constexpr float SlotWidth = CardWidth * FaceScale;
 constexpr float SlotHeight = CardHeight * FaceScale;
 constexpr float SlotSpacing = 10;
 constexpr float HandWidth = CardCount * SlotWidth + (CardCount - 1) * SlotSpacing;
-constexpr float HandLift = 10;
+constexpr float HandLift = 8;
 constexpr float CancelHeight = 150;
 /// Where the aimed card waits, from the middle of the screen's lower edge.
 const Vector2 AimingSpot{-HandWidth / 2 - SlotWidth / 2 - 40, HandLift + SlotHeight / 2};

@@ -72,12 +72,13 @@ GameObject& BuildSelectionMark(GameObject& root)
     return mark;
 }
 
-void BuildShell(GameObject& root, const BodyMetrics& body, float height)
+void BuildShell(GameObject& root, const BodyMetrics& body)
 {
     root.Tag = "Creature";
-    // Wider than the body, for a finger. It reaches below the feet, so that the ray that grounds it passes through.
-    const float length = std::max(body.Size.z, 1.5f);
-    root.AddComponent<BoxCollider>(Vector3(0, height / 2 - 0.05f, body.Center.z), Vector3(1.7f, height + 0.1f, length));
+    // Roomy enough for a finger, but without wings and tail, which would hide the neighbour from it. It reaches below
+    // the feet, so that the ray that grounds the creature passes through.
+    const float height = body.Size.y + 0.3f;
+    root.AddComponent<BoxCollider>(Vector3(0, height / 2 - 0.05f, 0.1f), Vector3(1.25f, height, 1.45f));
     root.AddComponent<VFXTarget>(BuildAnchors(root, body));
     auto& shadow = root.AddComponent<GroundDecal>();
     root.AddComponent<WorldCreature>(root.AddComponent<Outline>(), shadow, BuildSelectionMark(root));
@@ -125,8 +126,8 @@ void RegisterWorldTemplates(TemplateLibrary& templates, const AssetCatalogue& ca
     const auto metrics = catalogue.Require<CreatureMetrics>("data/CreatureMetrics");
     for (const auto& entry : metrics->Types)
     {
-        templates.Register({EnumName(entry.first), [body = entry.second, height = metrics->BarHeight](
-                                                       GameObject& root) { BuildShell(root, body, height); }});
+        templates.Register(
+            {EnumName(entry.first), [body = entry.second](GameObject& root) { BuildShell(root, body); }});
     }
     templates.Register({"CreatureBar", BuildBar});
     templates.Register({"HealthChangeNumber", BuildHealthNumber});
