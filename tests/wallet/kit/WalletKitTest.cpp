@@ -106,6 +106,16 @@ protected:
         return signing;
     }
 
+    /// Twice, so that whatever the game says to the first round comes back to it too.
+    void Attack()
+    {
+        for (int round = 0; round < 2; ++round)
+        {
+            _peer.Do("attack");
+            RunUntil([&] { return _peer.State("unreadByGame") == "0"; });
+        }
+    }
+
     void ExpectSigned(const std::string& message, Task<std::string> signing, TimeSpan frameTime = {})
     {
         EXPECT_EQ(RecoverPersonalSigner(message, Await(std::move(signing), frameTime)), Address::Parse(_address));
@@ -258,8 +268,7 @@ TEST_F(WalletKitTest, ForgedGarbledAndReplayedEnvelopesChangeNothing)
     _peer.Do("relay", "tamper");
     ShowAndScan();
     RunUntil([&] { return _peer.State("sessions") == "1"; });
-    _peer.Do("attack");
-    RunUntil([&] { return _peer.State("unreadByGame") == "0"; });
+    Attack();
     EXPECT_TRUE(_kit->IsModalOpen());
     EXPECT_FALSE(_kit->IsAccountConnected());
     _kit->CloseModal();
@@ -276,7 +285,7 @@ TEST_F(WalletKitTest, ForgedGarbledAndReplayedEnvelopesChangeNothing)
     // Neither the first signature nor the first switch may count again, even in a later run.
     Restart();
     Task<std::string> signing = AskAndWait("second");
-    _peer.Do("attack");
+    Attack();
     _peer.Do("answerWaiting");
     ExpectSigned("second", std::move(signing));
     EXPECT_EQ(_kit->AccountAddress(), _address);
