@@ -10,6 +10,9 @@ namespace Brackenvow::Bench
 
 using Arguments = std::span<const std::string>;
 
+/// Plays the whole game against the stand-in: its waits, its frames and its memory. It takes a few minutes.
+void Game(Arguments arguments);
+
 /// Decodes and encodes the hub payload in a file.
 void Payload(Arguments arguments);
 

@@ -18,6 +18,7 @@ const struct
     std::size_t MaxArguments;
     void (*Run)(Bench::Arguments);
 } Commands[] = {
+    {"game", "", 0, 0, Bench::Game},
     {"payload", "FILE", 1, 1, Bench::Payload},
 };
 
