@@ -34,8 +34,7 @@ float Sunlight()
     float light = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a)
                         + texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
 #else
-    vec3 a = vec3(0.5, 0.5, 0.0) * uShadowTexel;
-    float light = 0.5 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a));
+    float light = texture(uShadowMap, vShadow);
 #endif
     vec2 fromCenter = vShadow.xy * 2.0 - 1.0;
     return mix(0.2 + 0.8 * light, 1.0, clamp(dot(fromCenter, fromCenter) * 4.0 - 3.0, 0.0, 1.0));

@@ -23,6 +23,14 @@ bool ReadWav(const std::filesystem::path& file, AudioClip& clip)
 
     clip.SampleRate = spec.freq;
     clip.Channels = spec.channels == 1 ? 1 : 2;
+    if (spec.format == AUDIO_S16SYS && spec.channels == clip.Channels)
+    {
+        // The converter would copy it twice more, which for a piece of music takes several frames.
+        const auto* samples = reinterpret_cast<const int16_t*>(data);
+        clip.Samples.assign(samples, samples + size / sizeof(int16_t));
+        return true;
+    }
+
     const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> converter(
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, clip.Channels, spec.freq),
         SDL_FreeAudioStream);

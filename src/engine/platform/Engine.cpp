@@ -129,8 +129,13 @@ void Engine::Draw()
 {
     Gpu::CollectGarbage();
     Gpu::Statistics() = {};
-    _world.GetSystem<RenderSystem>().DrawScreen(_screen);
-    _world.GetSystem<UI::Manager>().Draw();
+    UI::Manager& interface = _world.GetSystem<UI::Manager>();
+    // Loading takes a number of frames, so it is shorter when the world behind the loader is not drawn.
+    if (interface.Paint())
+        _screen.Bind();
+    else
+        _world.GetSystem<RenderSystem>().DrawScreen(_screen);
+    interface.Draw();
 }
 
 void Engine::Close()

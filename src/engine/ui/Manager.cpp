@@ -77,10 +77,10 @@ std::vector<Manager::Root> Manager::Roots()
     return roots;
 }
 
-void Manager::Draw()
+bool Manager::Paint()
 {
-    _drawList.Clear();
     const Rect screen{Vector2(0), CanvasSize()};
+    _drawList.Begin(screen);
     for (const Shown& item : _shown)
     {
         if (!item.Source || item.Place.Opacity <= 0)
@@ -90,6 +90,11 @@ void Manager::Draw()
         Painter painter(_drawList, _atlas, placement, _pixelsPerUnit);
         item.Source->Paint(item.Area, painter);
     }
+    return _drawList.CoversScreen();
+}
+
+void Manager::Draw()
+{
     _renderer.Draw(_drawList, _atlas, CanvasSize());
 }
 

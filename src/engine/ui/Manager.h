@@ -40,7 +40,9 @@ public:
     /// Lays out `root` and its active descendants now, for code that cannot wait for the end of the frame.
     void ArrangeNow(RectTransform& root);
 
-    /// Draws the last frame's elements over what the bound render target holds.
+    /// Turns the last frame's elements into polygons. True if they hide all that is behind them.
+    bool Paint();
+    /// Draws those polygons over what the bound render target holds.
     void Draw();
 
     Fonts& GetFonts() { return _fonts; }

@@ -4,10 +4,38 @@
 
 namespace Brackenvow::UI
 {
+namespace
+{
+/// Whether the polygon is opaque, and has a corner on each of the screen's.
+bool Hides(std::span<const Vertex> polygon, const Rect& screen)
+{
+    const auto isOpaque = [](const Vertex& corner) { return corner.Fill >> 24 == 0xFF; };
+    const auto reaches = [&](Vector2 anchor) {
+        return std::ranges::any_of(
+            polygon, [&](const Vertex& corner) { return glm::distance(corner.Position, screen.At(anchor)) < 0.01f; });
+    };
+    return std::ranges::all_of(polygon, isOpaque) && reaches({0, 0}) && reaches({0, 1}) && reaches({1, 0}) &&
+           reaches({1, 1});
+}
+} // namespace
+
+void DrawList::Begin(const Rect& screen)
+{
+    _used = 0;
+    _screen = screen;
+    _coversScreen = false;
+}
+
 void DrawList::Add(Brush brush, const Texture* picture, std::span<const Vertex> polygon)
 {
     if (polygon.size() < 3)
         return;
+    if (brush == Brush::Flat && Hides(polygon, _screen))
+    {
+        _used = 0;
+        _coversScreen = true;
+    }
+
     Rect bounds{polygon[0].Position, polygon[0].Position};
     for (const Vertex& corner : polygon)
         bounds = bounds.Union({corner.Position, corner.Position});

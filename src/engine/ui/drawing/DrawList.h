@@ -50,12 +50,16 @@ public:
         Rect Bounds;
     };
 
-    void Clear() { _used = 0; }
+    /// Empties it for a frame of that screen.
+    void Begin(const Rect& screen);
 
     /// Adds a convex polygon over all that were added before.
     void Add(Brush brush, const Texture* picture, std::span<const Vertex> polygon);
 
     std::span<const Batch> Batches() const { return {_batches.data(), _used}; }
+
+    /// Whether nothing behind the interface shows. What such a cover hides of the interface is dropped too.
+    bool CoversScreen() const { return _coversScreen; }
 
 private:
     Batch& BatchFor(Brush brush, const Texture* picture, const Rect& bounds);
@@ -63,5 +67,7 @@ private:
     // Batches past the used ones keep their memory for the next frame.
     std::vector<Batch> _batches;
     size_t _used = 0;
+    Rect _screen;
+    bool _coversScreen = false;
 };
 } // namespace Brackenvow::UI

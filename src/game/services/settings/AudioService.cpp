@@ -2,6 +2,7 @@
 
 #include "base/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/foundation/data/SoundData.h"
 #include "game/services/settings/PlayerSetting.h"
 
@@ -75,10 +76,15 @@ void AudioService::SetVolume(AudioChannel channel, float volumePercent)
 
 void AudioService::PlayOneShot(const std::string& clipName, AudioChannel channel)
 {
-    if (const SFXDataDataEntry* entry = _sfxData->GetSFX(clipName))
-        PlayOneShot(entry->Clip.Get(), channel);
+    const SFXDataDataEntry* entry = _sfxData->GetSFX(clipName);
+    if (!entry)
+        return _logger->OnLogWarning(Tag, "Clip " + clipName + " not found!");
+
+    // Music is too large to be kept once it has stopped.
+    if (channel == AudioChannel::Music)
+        PlayOneShot(GetWorld().GetSystem<AssetCatalogue>().Load<AudioClip>(entry->Clip.Key()), channel);
     else
-        _logger->OnLogWarning(Tag, "Clip " + clipName + " not found!");
+        PlayOneShot(entry->Clip.Get(), channel);
 }
 
 void AudioService::PlayOneShot(std::shared_ptr<const AudioClip> clip, AudioChannel channel)
