@@ -2,6 +2,7 @@
 
 #include "common/LogCapture.h"
 #include "engine/ui/Manager.h"
+#include "engine/ui/Node.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -83,6 +84,23 @@ TEST_F(Gallery, IsDrawnWholeAndInFewCallsOnEveryShapeOfScreen)
         EXPECT_GT(pixelAt("World Bar", {0.3f, 0.5f}).G, pixelAt("World Bar", {0.3f, 0.5f}).B + 80);
         EXPECT_NEAR(BoundsOf("World Bar").Center().x, Game.Get<UI::Manager>().CanvasSize().x / 2, 0.1f);
     }
+}
+
+TEST_F(Gallery, OnlyAnOpaqueCoverOfTheWholeScreenSparesWhatIsBehindIt)
+{
+    Game.GetEngine().Resize(1001, 777);
+    const UI::Node canvas = UI::Node::Screen(Stage, "Covers", 1000);
+    const auto drawCallsWith = [this](UI::Node cover) {
+        Game.Step();
+        Game.GetEngine().Screenshot();
+        cover.Object().Destroy();
+        return Gpu::Statistics().DrawCalls;
+    };
+    const UI::BoxStyle opaque{.Fill = Color::Black};
+    const UI::BoxStyle fading{.Fill = Color::Black, .FillBottom = Color(0, 0, 0, 0.9f)};
+    EXPECT_EQ(drawCallsWith(canvas.Child("Whole").Fill().Box(opaque)), 1);
+    EXPECT_GT(drawCallsWith(canvas.Child("Most").Span({0, 0}, {1, 0.99f}).Box(opaque)), 1);
+    EXPECT_GT(drawCallsWith(canvas.Child("Fading").Fill().Box(fading)), 1);
 }
 
 TEST_F(Gallery, AButtonClicksOnlyWhenReleasedOverItAndUsable)
