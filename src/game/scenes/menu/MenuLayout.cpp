@@ -53,7 +53,8 @@ Node MenuLayout::AddPage(const PageOptions& options) const
 {
     const Node page = _pages.Child(options.Id.Name).Fill();
     Flow.AddPage(page.Add<View>(options.Id), options.Back);
-    page.Add<TransitionScreen>(options.Location, Cameras);
+    // To back out of a page with none behind it would leave the screen empty.
+    page.Add<TransitionScreen>(options.Location, Cameras).BackButtonEnabled = options.Back != nullptr;
     if (!options.Back)
         return page;
 
