@@ -27,12 +27,20 @@ GameStartState::GameStartState(StateController& stateController, ICustomLogger& 
 void GameStartState::OnEnter()
 {
     Queue->ResetAbilityExecutions();
-    _isAfterReconnect = RuntimeData->Room->State()->State != GameRoomState::WaitingPlayers;
-    if (!_isAfterReconnect)
-    {
+    if (HasGameBegun())
+        Restore();
+    else
         StartRoutine(MakeReadyWhenCreatureLoaded());
-        return;
-    }
+}
+
+bool GameStartState::HasGameBegun() const
+{
+    return RuntimeData->Room->State()->State != GameRoomState::WaitingPlayers;
+}
+
+void GameStartState::Restore()
+{
+    _isAfterReconnect = true;
     _audioService->PlayOneShot(StartSound, AudioChannel::Sfx);
     States->Enter<StateRestorationAfterReconnect>(Controller);
 }
@@ -47,7 +55,15 @@ Routine GameStartState::MakeReadyWhenCreatureLoaded()
 {
     co_await WaitUntil(
         [this] { return std::ranges::all_of(RuntimeData->Teams.AllCreatures(), &WorldCreature::IsVisualsReady); });
+    // A report from before a lost connection may have arrived after all.
+    if (HasGameBegun())
+        co_return Restore();
 
+    // The node hears nothing on a new connection until it has been rejoined, which it answers with the room.
+    WhileCurrent += Multiplayer->OnRoomEvent.Subscribe([this](RoomStateEventType type) {
+        if (type == RoomStateEventType::SyncState && !HasGameBegun())
+            Multiplayer->SetPlayerState(true);
+    });
     WhileCurrent += Multiplayer->OnChangeForwardPlayerRef.Subscribe([this](const PlayerPtr& forward) {
         _audioService->PlayOneShot(StartSound, AudioChannel::Sfx);
         EnterTurn(forward ? forward->Snapshot()->UserId : NullableString(), RuntimeData->CurrentTurn.Value(),

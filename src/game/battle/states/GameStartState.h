@@ -19,6 +19,8 @@ public:
 private:
     void OnEnter() override;
     void OnExit() override;
+    bool HasGameBegun() const;
+    void Restore();
     Routine MakeReadyWhenCreatureLoaded();
 
     Injected<AudioService> _audioService;

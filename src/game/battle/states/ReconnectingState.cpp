@@ -1,6 +1,9 @@
 #include "game/battle/states/ReconnectingState.h"
 
+#include "game/battle/GameRuntimeData.h"
+#include "game/battle/states/GameStartState.h"
 #include "game/battle/states/ServerEventQueue.h"
+#include "game/foundation/states/StatesFactoryProviderService.h"
 #include "game/services/matchmaking/GameMultiplayerService.h"
 #include "shared-data/rules/IGamePlayRoom.h"
 
@@ -21,6 +24,11 @@ void ReconnectingState::OnReconnected()
     const auto room = Multiplayer->Room();
     if (!room)
         return Abandon("Room is null after connection. Cannot continue the game.");
+    // The battle has yet to build its sides, and will leave this state when it does.
+    if (!RuntimeData->Room)
+        return;
+    if (room->State()->State == GameRoomState::WaitingPlayers)
+        return States->Enter<GameStartState>(Controller);
     EnterTurn(room->State()->ForwardPlayerId, room->State()->Turn, TurnEntry::Resumed);
 }
 
