@@ -13,7 +13,6 @@
 #include "game/services/account/AccountCreatureService.h"
 #include "shared-data/rules/GamePlayTargetSelectorHelper.h"
 #include "shared-data/rules/IGamePlayRoom.h"
-#include "shared-data/rules/SubtractiveRandom.h"
 
 namespace Brackenvow
 {
@@ -22,11 +21,11 @@ namespace
 {
 
 template <class T>
-auto DrawFrom(std::vector<T>& items)
+auto DrawFrom(std::vector<T>& items, SubtractiveRandom& random)
 {
     if (items.empty())
         throw std::out_of_range("The auto-player has nothing to choose from.");
-    return items.begin() + SubtractiveRandom().Next(static_cast<int>(items.size()));
+    return items.begin() + random.Next(static_cast<int>(items.size()));
 }
 
 CreatureList LivingOpponents(const Player& player)
@@ -60,7 +59,7 @@ CreatureTargets ChooseTargets(const Player& player, WorldCreature& caster, const
     return targets;
 }
 
-Routine PlayTurn(std::weak_ptr<Player> side)
+Routine PlayTurn(std::weak_ptr<Player> side, SubtractiveRandom random)
 {
     // No pointer to the player is held across a wait: the battle may end meanwhile.
     const auto nextCaster = [&]() -> Handle<WorldCreature> {
@@ -77,7 +76,7 @@ Routine PlayTurn(std::weak_ptr<Player> side)
     {
         auto abilities = caster->BaseAbilities;
         std::erase_if(abilities, [](const auto& ability) { return !ability->IsAvailable(); });
-        const std::shared_ptr<CreatureAbility> ability = *DrawFrom(abilities);
+        const std::shared_ptr<CreatureAbility> ability = *DrawFrom(abilities, random);
         CreatureTargets targets = ChooseTargets(*side.lock(), *caster, *ability);
 
         co_await Delay(1);
@@ -111,16 +110,18 @@ void AutoPlayService::StartAutoPlay()
 
 void AutoPlayService::MakeTurn(Player& player)
 {
+    // A turn that is resumed after a lost connection must not be played twice over.
+    StopAllRoutines();
     if (IsAutoPlayEnabled())
-        StartRoutine(PlayTurn(player.weak_from_this()));
+        StartRoutine(PlayTurn(player.weak_from_this(), SubtractiveRandom(_random.Next())));
 }
 
 void AutoPlayService::PickParty(std::vector<AccountCreatureDto> creatures)
 {
     std::vector<AccountCreatureDtoWrapper> party;
-    for (int wanted = SubtractiveRandom().Next(1, 4); wanted > 0 && !creatures.empty(); --wanted)
+    for (int wanted = _random.Next(1, 4); wanted > 0 && !creatures.empty(); --wanted)
     {
-        const auto pick = DrawFrom(creatures);
+        const auto pick = DrawFrom(creatures, _random);
         party.push_back(AccountCreatureDtoWrapper::FromDto(*pick));
         creatures.erase(pick);
     }
@@ -134,8 +135,8 @@ void AutoPlayService::PickMatch()
     match.GameMode = _settings->IsEnabledForPvP ? GameMode::PVPRegular : GameMode::PVE;
     if (match.GameMode != GameMode::PVE)
         return;
-    match.SelectedChapter = *DrawFrom(_chapters->Chapters);
-    match.MissionData = *DrawFrom(match.SelectedChapter->Missions);
+    match.SelectedChapter = *DrawFrom(_chapters->Chapters, _random);
+    match.MissionData = *DrawFrom(match.SelectedChapter->Missions, _random);
 }
 
 } // namespace Brackenvow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "shared-data/rules/SubtractiveRandom.h"
 
 namespace Brackenvow
 {
@@ -24,6 +25,8 @@ public:
     AutoPlayService();
 
     bool IsAutoPlayEnabled() const;
+    /// Makes its choices repeatable.
+    void Seed(int seed) { _random = SubtractiveRandom(seed); }
 
     /// Picks a party and a match, and asks the menu to start it.
     void StartAutoPlay();
@@ -38,6 +41,7 @@ private:
     Injected<CurrentGameData> _currentGameData;
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;
     Injected<ChaptersContainer> _chapters;
+    SubtractiveRandom _random;
 };
 
 } // namespace Brackenvow
