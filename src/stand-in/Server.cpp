@@ -46,6 +46,16 @@ public:
         return next && *next <= _realm.Time.UtcNow();
     }
 
+    /// Runs `question` on the server's thread and waits for its answer.
+    template <class Question, class Answer = std::invoke_result_t<Question, GameNode&>>
+    Answer AskNode(Question question)
+    {
+        const auto work = std::make_shared<std::packaged_task<Answer(GameNode&)>>(std::move(question));
+        std::future<Answer> answer = work->get_future();
+        Http.Post([this, work] { (*work)(_node); });
+        return answer.get();
+    }
+
 private:
     Router MakeRouter(const ServerOptions& options)
     {
@@ -108,7 +118,7 @@ private:
         handlers.OnMalformed = [line](const std::string& problem) {
             line->SendError(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
         };
-        handlers.OnDisconnected = [this, line] { _node.OnDisconnected(line); };
+        handlers.OnDisconnected = [this, line](bool wasOrderly) { _node.OnDisconnected(line, wasOrderly); };
         return handlers;
     }
 
@@ -144,13 +154,15 @@ void Server::AdvertiseNodePort(std::optional<int> port)
 
 void Server::CatchUp()
 {
-    const auto work = std::make_shared<std::packaged_task<void()>>([this] {
+    _parts->AskNode([this](GameNode&) {
         while (_parts->RunDeadlines())
             continue;
     });
-    std::future<void> done = work->get_future();
-    _parts->Http.Post([work] { (*work)(); });
-    done.get();
+}
+
+std::shared_ptr<const RoomStateDto> Server::RoomStateOf(const std::string& userId)
+{
+    return _parts->AskNode([&](GameNode& node) { return node.RoomStateOf(userId); });
 }
 
 } // namespace Brackenvow::StandIn

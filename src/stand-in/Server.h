@@ -7,6 +7,11 @@
 #include <memory>
 #include <optional>
 
+namespace Brackenvow
+{
+struct RoomStateDto;
+}
+
 namespace Brackenvow::StandIn
 {
 
@@ -49,6 +54,9 @@ public:
 
     /// Returns once the node has done all that its clock has made due.
     void CatchUp();
+
+    /// The game that the user is in as the node has it now, to hold a client against; null if they are in none.
+    std::shared_ptr<const RoomStateDto> RoomStateOf(const std::string& userId);
 
 private:
     class Parts;

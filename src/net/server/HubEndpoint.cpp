@@ -41,10 +41,10 @@ public:
             Close(); // It has had a whole heartbeat for its handshake.
     }
 
-    void OnClosed()
+    void OnClosed(bool wasOrderly)
     {
         if (_isConnected && _handlers.OnDisconnected)
-            _handlers.OnDisconnected();
+            _handlers.OnDisconnected(wasOrderly);
     }
 
 private:
@@ -139,7 +139,7 @@ WebSocketHandlers ServeHub(HubHandlers handlers)
     const auto session = std::make_shared<HubSession>(std::move(handlers));
     return {.OnOpen = [session](std::shared_ptr<WebSocket> socket) { session->OnOpen(std::move(socket)); },
             .OnMessage = [session](const std::string& frame) { session->OnFrame(frame); },
-            .OnClosed = [session](const std::optional<std::string>&) { session->OnClosed(); },
+            .OnClosed = [session](const std::optional<std::string>& error) { session->OnClosed(!error); },
             .OnHeartbeat = [session] { session->OnHeartbeat(); }};
 }
 

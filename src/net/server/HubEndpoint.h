@@ -36,8 +36,8 @@ struct HubHandlers
     std::function<void(const std::string& method, const HubArguments& arguments)> OnInvocation;
     /// A record was no hub message, or had an argument that is no byte array. The connection goes on.
     std::function<void(const std::string& problem)> OnMalformed;
-    /// Only after `OnConnected`.
-    std::function<void()> OnDisconnected;
+    /// Only after `OnConnected`. Unless it was closed in good order, the last messages may never have arrived.
+    std::function<void(bool wasOrderly)> OnDisconnected;
 };
 
 /// Offers the WebSocket transport. The connection token is not kept: the hub's own authorisation decides who connects.

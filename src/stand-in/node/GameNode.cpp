@@ -36,7 +36,7 @@ T PayloadOf(const Net::HubArguments& arguments)
 void GameNode::OnConnected(Line& line)
 {
     // "No room" would make a returning player hang up before hearing how the game ended.
-    if (!_missedEndings.contains(line.UserId))
+    if (!_unconfirmedEndings.contains(line.UserId))
         line.SendCurrentRoom(CurrentRoom(line.UserId));
 }
 
@@ -60,9 +60,11 @@ void GameNode::OnMessage(const LinePtr& line, const std::string& method, const N
     }
 }
 
-void GameNode::OnDisconnected(const LinePtr& line)
+void GameNode::OnDisconnected(const LinePtr& line, bool wasOrderly)
 {
     line->Close();
+    if (wasOrderly)
+        _unconfirmedEndings.erase(line->UserId);
     // A seat is kept for a dropped player, but nobody should be paired with one.
     if (Room* room = FindRoom(line->UserId); room && room->WantsOpponent() && room->LineOf(line->UserId) == line)
         room->Leave(line->UserId);
@@ -87,6 +89,12 @@ std::optional<RoomCurrentDto> GameNode::CurrentRoom(const std::string& userId)
 {
     const Room* room = FindRoom(userId);
     return room ? std::optional(room->Describe(userId)) : std::nullopt;
+}
+
+std::shared_ptr<const RoomStateDto> GameNode::RoomStateOf(const std::string& userId)
+{
+    const Room* room = FindRoom(userId);
+    return room ? room->Capture() : nullptr;
 }
 
 int GameNode::FreeSlots() const
@@ -129,7 +137,7 @@ void GameNode::Start(const LinePtr& line, const StartGameDto& request)
         abandoned->Leave(userId);
         party = Admit(_realm, matchup, userId, request);
     }
-    _missedEndings.erase(userId);
+    _unconfirmedEndings.erase(userId);
 
     auto room = std::ranges::find_if(
         _rooms, [&](const Room& each) { return each.WantsOpponent() && each.Type() == matchup.Type; });
@@ -137,7 +145,7 @@ void GameNode::Start(const LinePtr& line, const StartGameDto& request)
     {
         room =
             _rooms.emplace(room, _realm, _timings, matchup, [this](const std::string& id, RoomStateBundleDto ending) {
-                _missedEndings.insert_or_assign(id, std::move(ending));
+                _unconfirmedEndings.insert_or_assign(id, std::move(ending));
             });
     }
     room->Join(std::move(party), line);
@@ -147,8 +155,8 @@ void GameNode::Rejoin(const LinePtr& line)
 {
     if (Room* room = FindRoom(line->UserId))
         room->Rejoin(line);
-    else if (const auto ending = _missedEndings.extract(line->UserId))
-        line->SendState(ending.mapped());
+    else if (const auto ending = _unconfirmedEndings.find(line->UserId); ending != _unconfirmedEndings.end())
+        line->SendState(ending->second);
     else
         throw Refusal(ErrorType::RoomNotFound, "You have no game on this node.");
 }

@@ -16,12 +16,13 @@ public:
 
     void OnConnected(Line& line);
     void OnMessage(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);
-    void OnDisconnected(const LinePtr& line);
+    void OnDisconnected(const LinePtr& line, bool wasOrderly);
 
     /// Does what has fallen due, and gives the time at which there will be more.
     std::optional<DateTime> RunDeadlines();
 
     std::optional<RoomCurrentDto> CurrentRoom(const std::string& userId);
+    std::shared_ptr<const RoomStateDto> RoomStateOf(const std::string& userId);
     int FreeSlots() const;
 
 private:
@@ -37,8 +38,8 @@ private:
     Realm& _realm;
     const Timings _timings;
     std::list<Room> _rooms;
-    /// By user, for when they rejoin.
-    std::map<std::string, RoomStateBundleDto> _missedEndings;
+    /// By user, for when they rejoin. Any ending may have been missed until its player hangs up in good order.
+    std::map<std::string, RoomStateBundleDto> _unconfirmedEndings;
 };
 
 } // namespace Brackenvow::StandIn

@@ -28,9 +28,8 @@ TimeSpan TimeToShow(const RoomPlayerCreatureAbilitySnapshotDto& ability, const T
 
 } // namespace
 
-Room::Room(Realm& realm, const Timings& timings, Matchup matchup, MissedEnding onMissedEnding)
-    : _realm(realm), _timings(timings), _matchup(matchup), _onMissedEnding(std::move(onMissedEnding)),
-      _random(realm.Random.Next()),
+Room::Room(Realm& realm, const Timings& timings, Matchup matchup, EndingHandler onEnding)
+    : _realm(realm), _timings(timings), _matchup(matchup), _onEnding(std::move(onEnding)), _random(realm.Random.Next()),
       _battle({.Id = NewGuid(), .Type = matchup.Type, .CreatedAt = realm.Time.UtcNow(), .MaxPlayers = SeatCount},
               realm.Random.Next())
 {}
@@ -330,8 +329,7 @@ void Room::SendOff(Seat& seat, const RoomStateBundleDto& ending)
 {
     if (const LinePtr line = std::exchange(seat.Person, nullptr); line->IsOpen())
         line->SendState(ending);
-    else
-        _onMissedEnding(seat.UserId(), ending);
+    _onEnding(seat.UserId(), ending);
 }
 
 } // namespace Brackenvow::StandIn

@@ -13,10 +13,10 @@ namespace Brackenvow::StandIn
 class Room
 {
 public:
-    /// Takes the last message of a game whose player was not connected to hear it.
-    using MissedEnding = std::function<void(const std::string& userId, RoomStateBundleDto ending)>;
+    /// Takes a copy of each player's last message, which they may not get to hear.
+    using EndingHandler = std::function<void(const std::string& userId, RoomStateBundleDto ending)>;
 
-    Room(Realm& realm, const Timings& timings, Matchup matchup, MissedEnding onMissedEnding);
+    Room(Realm& realm, const Timings& timings, Matchup matchup, EndingHandler onEnding);
 
     GameRoomType Type() const { return _matchup.Type; }
     bool WantsOpponent() const { return _seats.size() == 1 && !IsOver(); }
@@ -26,6 +26,7 @@ public:
     /// The connection on which that player last joined; null if they are not in this room.
     LinePtr LineOf(const std::string& userId) const;
     RoomCurrentDto Describe(const std::string& userId) const;
+    std::shared_ptr<const RoomStateDto> Capture() const { return _battle.Capture(); }
 
     void Join(Party party, LinePtr line);
     void Rejoin(LinePtr line);
@@ -78,7 +79,7 @@ private:
     Realm& _realm;
     const Timings& _timings;
     const Matchup _matchup;
-    const MissedEnding _onMissedEnding;
+    const EndingHandler _onEnding;
     SubtractiveRandom _random;
     Battle _battle;
     std::vector<Seat> _seats;
