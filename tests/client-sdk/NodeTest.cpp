@@ -210,6 +210,9 @@ TEST_F(NodeTest, AWholeGameIsReportedInOrderAndEndsWithADisconnectFromTheHandler
     Server.Peer()->Send("room:game:update:state", {Bytes{1, 2, 3}});
     Server.Peer()->Send("room:game:update:state", EncodePayload(RoomCurrentDto()));
     SendState({.EventType = Type::UserAction});
+    const RoomStateBundleDto crowded = Cast("X", 1);
+    crowded.State->Players[1].Creatures.resize(1000);
+    SendState(crowded);
     Server.Peer()->Send("room:error", EncodePayload(ServerErrorDto{"late"}));
     SendState(Cast("Z", 60));
     ExpectEvents({"node error late", "room error late", "Z at 70 casts bite with 42 on XY Z", "UserAction"});

@@ -116,6 +116,16 @@ TEST_F(Playing, ASearchIsCancelledAtEitherStageAndStartedAgain)
     EXPECT_EQ(Battle().Teams.EnemyTeam.Players.at(0)->UserId, rival.Id());
 }
 
+TEST_F(Playing, GoingBackOnceTooOftenStillLeadsToTheMainMenu)
+{
+    Launch();
+    Tap({"Play"});
+    App->Hand().Locate("PVE");
+    App->Hand().Back();
+    App->Hand().Back();
+    App->Hand().Locate("Play");
+}
+
 // A process holds one game, so the rival is this test again, run against the first one's backend.
 TEST_F(Playing, TwoGamesPlayARankedMatchInOneArenaToOneResult)
 {

@@ -1,5 +1,6 @@
 #include "net/hub/HubConnection.h"
 #include "base/SteppedClock.h"
+#include "base/TextFormat.h"
 #include "common/LogCapture.h"
 #include "net/hub/RecordSplitter.h"
 #include "support/TestServer.h"
@@ -98,6 +99,14 @@ TEST_F(HubConnectionTest, PingsWhileAHandlerIsBusyAndReconnectsWhenTheServerFall
     StepTheSleeperOf(15s);
     EXPECT_EQ(Events.Take(2), (Lines{"reconnecting: The hub has sent nothing for too long.", "reconnected"}));
     Pool.Stop();
+}
+
+TEST_F(HubConnectionTest, DropsALinkThatBringsNothingButGarbage)
+{
+    Build();
+    Hub->Start();
+    Server.Peer()->Socket().Send(ReplaceAll(std::string(1000, '?'), "?", "?\x1e"));
+    EXPECT_EQ(Events.Take(2), (Lines{"reconnecting: The hub sends nothing but malformed messages.", "reconnected"}));
 }
 
 TEST_F(HubConnectionTest, ComesBackAfterACloseMessageOnlyWhenAskedTo)

@@ -1,8 +1,8 @@
+#include "common/Command.h"
 #include "common/Paths.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 
@@ -18,16 +18,12 @@ std::pair<int, std::string> RunPlayer(const std::string& launcher, const std::st
 {
     const TemporaryDirectory data;
     // The display's driver and the desktop's message bus never free what they allocate as they start.
-    const std::string command = fmt::format(
-        "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-        "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} timeout 60 '{2}' {3} 2>&1",
-        data.Path().string(), launcher, (ProgramDirectory() / "brackenvow").string(), options);
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    for (int byte = 0; (byte = fgetc(pipe)) != EOF;)
-        output += static_cast<char>(byte);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const std::string command =
+        fmt::format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                    "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} timeout 60 '{2}' {3}",
+                    data.Path().string(), launcher, (ProgramDirectory() / "brackenvow").string(), options);
+    const CommandResult result = RunCommand(command);
+    return {result.ExitCode, result.Output};
 }
 
 TEST(Player, HelpsWithoutADisplay)

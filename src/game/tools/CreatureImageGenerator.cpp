@@ -42,11 +42,10 @@ CreatureGeneratorDto ReadInput(const std::string& path)
 }
 
 /// An assembly that fails is only logged, and its creature never becomes ready.
-Task<> WaitForAssembly(Handle<WorldCreature> creature, std::shared_ptr<const bool> hasFailed)
+Task<bool> WaitForAssembly(Handle<WorldCreature> creature, std::shared_ptr<const bool> hasFailed)
 {
     co_await WaitUntil([&] { return creature->IsVisualsReady() || *hasFailed; });
-    if (!creature->IsVisualsReady())
-        throw std::runtime_error("The creature could not be assembled.");
+    co_return creature->IsVisualsReady();
 }
 
 } // namespace
@@ -59,9 +58,10 @@ Routine CreatureImageGenerator::Run()
 {
     try
     {
-        co_await Generate(ReadInput(ReadCommandLine()));
-        TakeScreenshot();
-        GetWorld().Quit(EXIT_SUCCESS);
+        const bool isAssembled = co_await Generate(ReadInput(ReadCommandLine()));
+        if (isAssembled)
+            TakeScreenshot();
+        GetWorld().Quit(isAssembled ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     catch (const std::exception& failure)
     {
@@ -94,7 +94,7 @@ std::string CreatureImageGenerator::ReadCommandLine()
     return inputPath;
 }
 
-Task<> CreatureImageGenerator::Generate(CreatureGeneratorDto dto)
+Task<bool> CreatureImageGenerator::Generate(CreatureGeneratorDto dto)
 {
     Log::Info(fmt::format("Generating creature with type: {0}, initializing assets...", EnumName(dto.Type)));
     co_await WaitUntil(AssetProvider::IsInitialized);
@@ -109,12 +109,14 @@ Task<> CreatureImageGenerator::Generate(CreatureGeneratorDto dto)
         *_creatureFactory, *_spawnParent, dto.Type, static_cast<int>(dto.Type), dto.NftMetadata.value_or(PartMap()));
     creature->GetCreatureBar()->GetObject().Destroy();
     creature->GetDecalProjector().SetEnabled(false);
-    co_await WaitForAssembly(creature, hasFailed);
+    if (!co_await WaitForAssembly(creature, hasFailed))
+        co_return false;
 
     // The pose must not depend on the frame in which the last part arrived.
     if (UnitAnimator* animator = creature->GetUnitAnimator())
         animator->PostGenerateInit();
     co_await Delay(1);
+    co_return true;
 }
 
 void CreatureImageGenerator::TakeScreenshot()

@@ -32,7 +32,8 @@ private:
     Routine Run();
     /// Gives the input path.
     std::string ReadCommandLine();
-    Task<> Generate(CreatureGeneratorDto dto);
+    /// False after a failed assembly, which has logged its own error.
+    Task<bool> Generate(CreatureGeneratorDto dto);
     void TakeScreenshot();
 
     Handle<GameObject> _spawnParent;

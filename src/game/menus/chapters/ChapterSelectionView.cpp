@@ -12,6 +12,10 @@ std::string ChapterSelectionView::TitleOf(const ChapterData& chapter, const Loca
 
 void ChapterSelectionView::OnStart()
 {
+    // Until the account's progress is known, only the beginning is open.
+    if (!AreAllLevelsUnlocked() && !_userService->IsAuthorized())
+        MergeChapterProgress(*_chaptersContainer, {});
+
     for (const auto& chapter : _chaptersContainer->Chapters)
     {
         auto& tile =
@@ -25,10 +29,15 @@ void ChapterSelectionView::OnStart()
     UntilDestroyed += _localizationService->OnLocaleChanged.Subscribe(this, &ChapterSelectionView::RefreshTiles);
 }
 
-void ChapterSelectionView::OnEnable()
+bool ChapterSelectionView::AreAllLevelsUnlocked() const
 {
     const auto& debug = _serverData->DebugSettings;
-    if (!(_serverData->ServerType == ServerType::Development && debug && debug->UnlockAllLevels))
+    return _serverData->ServerType == ServerType::Development && debug && debug->UnlockAllLevels;
+}
+
+void ChapterSelectionView::OnEnable()
+{
+    if (!AreAllLevelsUnlocked())
         UpdateChapters();
 }
 

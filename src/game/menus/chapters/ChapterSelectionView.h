@@ -8,6 +8,7 @@
 #include "game/menus/chapters/ChapterUI.h"
 #include "game/menus/controls/LoadIndicator.h"
 #include "game/services/account/AccountChapterService.h"
+#include "game/services/session/UserService.h"
 
 namespace Brackenvow
 {
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnEnable() override;
+    bool AreAllLevelsUnlocked() const;
     void OnStart() override;
     void OnUpdate(float) override { ShowAll(_parts.Arrows, _parts.ScrollRect->Overflow() > 0); }
     void RefreshTiles();
@@ -54,6 +56,7 @@ private:
     Parts _parts;
     LoadIndicator _status;
     std::vector<Handle<ChapterUI>> _chapterElements;
+    Injected<SDKWrappers::UserService> _userService;
     Injected<SDKWrappers::AccountChapterService> _accountChapterService;
     Injected<ChaptersContainer> _chaptersContainer;
     Injected<CurrentGameData> _currentGameData;

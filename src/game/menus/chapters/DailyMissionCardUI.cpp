@@ -34,10 +34,12 @@ void DailyMissionCardUI::OnEnable()
 
 void DailyMissionCardUI::RequestMission()
 {
-    _dayliMissionService->GetMyDailyMissionSettings({Lifetime(), [this](const DailyMissionDto& mission) {
-                                                         if (mission.Environment)
-                                                             SetEnviroment(mission.Environment->SceneName);
-                                                     }});
+    const auto onMission = [this](const DailyMissionDto& mission) {
+        if (mission.Environment)
+            SetEnviroment(mission.Environment->SceneName);
+    };
+    _hasRequestFailed = false;
+    _dayliMissionService->GetMyDailyMissionSettings({Lifetime(), onMission, [this] { _hasRequestFailed = true; }});
 }
 
 Routine DailyMissionCardUI::RefreshEverySecond()
@@ -46,6 +48,8 @@ Routine DailyMissionCardUI::RefreshEverySecond()
     {
         Refresh();
         co_await Delay(1);
+        if (_hasRequestFailed)
+            RequestMission();
     }
 }
 

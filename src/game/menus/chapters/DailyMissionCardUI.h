@@ -40,6 +40,7 @@ private:
 
     Parts _parts;
     std::string _environmentSceneName;
+    bool _hasRequestFailed = false;
     Injected<DailyMissionTimerService> _timerService;
     Injected<SDKWrappers::DayliMissionService> _dayliMissionService;
     Injected<EnvironmentAndSceneBinding> _environmentAndSceneBinding;

@@ -1,5 +1,6 @@
 #include "game/menus/chapters/MissionSelectionView.h"
 
+#include "engine/ui/views/View.h"
 #include "game/menus/controls/Localize.h"
 
 namespace Brackenvow
@@ -16,7 +17,9 @@ void MissionSelectionView::OnCreate()
 
 void MissionSelectionView::OnEnable()
 {
-    _parts.Chapters->UpdateChapters();
+    // A page is also enabled once, unseen, as its scene is built.
+    if (GetObject().GetComponent<UI::View>()->IsShown())
+        _parts.Chapters->UpdateChapters();
     Initialize();
 }
 
