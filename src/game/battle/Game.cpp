@@ -1,6 +1,7 @@
 #include "game/battle/Game.h"
 
 #include "base/Waits.h"
+#include "game/battle/states/BattleOutcome.h"
 #include "game/battle/states/GameOverState.h"
 #include "game/battle/states/GamePreparationState.h"
 #include "game/battle/states/ReconnectingState.h"
@@ -28,7 +29,8 @@ Routine Game::StartGameInternal()
 
 void Game::SwtichToReconnectState()
 {
-    if (!Current<GameplayStates::ReconnectingState>() && !Current<GameOverState>())
+    // A game that is decided plays out from its queue, and needs the node no more.
+    if (!_outcome->IsDecided && !Current<GameplayStates::ReconnectingState>() && !Current<GameOverState>())
         _states->Enter<GameplayStates::ReconnectingState>(_stateController);
 }
 

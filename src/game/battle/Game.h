@@ -7,6 +7,7 @@
 namespace Brackenvow
 {
 
+class BattleOutcome;
 class ICustomLogger;
 class StatesFactoryProviderService;
 struct CurrentGameData;
@@ -47,6 +48,7 @@ private:
     Injected<ICustomLogger> _logger;
     Injected<StatesFactoryProviderService> _states;
     Injected<CurrentGameData> _currentGameData;
+    Injected<BattleOutcome> _outcome;
     StateController _stateController;
 };
 

@@ -183,7 +183,7 @@ TEST_F(Play, ACastThatCannotBePlayedDoesNotStallTheQueue)
 
 TEST_F(Play, AfterAReconnectionTheCreaturesShowTheNodesState)
 {
-    Begin({.Own = {{{"ragged_bite"}}, {}}, .Enemies = {{}}});
+    Begin({.Own = {{{"ragged_bite"}}, {}}, .Enemies = {{{"bramble_coat"}}}});
     Select(0);
     // The confirmation is lost with the connection.
     Release(0);
@@ -205,6 +205,12 @@ TEST_F(Play, AfterAReconnectionTheCreaturesShowTheNodesState)
     EXPECT_EQ(Own(0).BaseAbilities[0]->CoolDown(), 2);
     EXPECT_FALSE(Own(0).HasActionPoints());
     EXPECT_TRUE(Own(1).IsSelected());
+
+    // The enemy grows thorns, and the bleeding that it has from the record pricks the biter.
+    App->Engine().FrameTime = std::chrono::milliseconds(16);
+    ASSERT_TRUE(EndTurn());
+    EXPECT_LT(Health(Own(0)), 5000);
+    EXPECT_EQ(Health(Own(0)), Own(0).Core()->State()->HealthCurrent);
 }
 
 } // namespace Brackenvow::Testing

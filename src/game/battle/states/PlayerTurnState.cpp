@@ -79,6 +79,14 @@ bool IsAnyExecuting(const CreatureList& creatures)
     return std::ranges::any_of(creatures, &WorldCreature::IsCreatureInAbilityExecutingState);
 }
 
+/// Counts a caster who has fallen in the middle of its cast, too.
+bool IsAnyReplaying(const CreatureList& creatures)
+{
+    return std::ranges::any_of(creatures, [](const Handle<WorldCreature>& creature) {
+        return std::ranges::any_of(creature->BaseAbilities, &CreatureAbility::AbilityInProcess);
+    });
+}
+
 } // namespace
 
 PlayerTurnState::PlayerTurnState(StateController& stateController, ICustomLogger& logger, Player& player, int turn,
@@ -132,7 +140,7 @@ void PlayerTurnState::OnUpdate(float)
 {
     if (!_isExecutionInProgress && !Queue->Events.empty())
     {
-        if (IsAnyExecuting(RuntimeData->Teams.AllCreatures()))
+        if (IsAnyReplaying(RuntimeData->Teams.AllCreatures()))
             return;
         const auto event = std::move(Queue->Events.front());
         Queue->Events.pop_front();
@@ -256,7 +264,8 @@ void PlayerTurnState::Play(const ServerEventQueue::TurnChange& change)
         return;
     _player.TurnTick();
     _player.PlayAfterTurnTick();
-    Resynchronise(_player.CreatureGroup.Creatures, change.Creatures);
+    // Both sides: the tick of an effect that was rebuilt from a record strikes back at the room's copy of its caster.
+    Resynchronise(RuntimeData->Teams.AllCreatures(), change.Creatures);
 
     if (RuntimeData->Teams.FindPlayer(change.PlayerId))
         EnterTurn(change.PlayerId, change.Turn, TurnEntry::Fresh);

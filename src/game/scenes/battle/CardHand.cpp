@@ -8,6 +8,7 @@
 #include "game/battle/ui/CastGuideUI.h"
 #include "game/battle/ui/GameAbilityCastBorderUI.h"
 #include "game/battle/ui/GameCardHolderUI.h"
+#include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/localization/LocalizeStringCustomEvent.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/scenes/battle/CardFace.h"
@@ -106,8 +107,9 @@ void BuildCardHand(Node screen, Node controls, Container& scope)
     CastGuideUI& guide = BuildCastGuide(screen, border);
 
     const Node catcher = screen.Child("TapCatcher").Fill().Active(false);
-    // In front of the tutorial's fade, too.
-    const Node raised = screen.Child("Raised").Fill().With<Canvas>(Order::Tutorial + 2);
+    // In front of the tutorial's fade, but otherwise behind the popups.
+    const int order = scope.Resolve<CurrentGameData>().IsTutorial ? Order::Tutorial + 2 : Order::Popup - 1;
+    const Node raised = screen.Child("Raised").Fill().With<Canvas>(order);
     const GameCardHolderAnimationHandler::Places places{
         .NormalCardParent = resting.Object(),
         .SelectedCardParent = Point(raised, "Zoom", Anchor::Bottom, {0, HandLift + 2 * SlotHeight + 14}).Object(),
