@@ -36,6 +36,14 @@ float ProductOf(const EffectorList& effectors)
     return product;
 }
 
+/// Not once another creature has cast the same effect anew: a taunt would go on naming the old taunter.
+bool Describes(const RoomPlayerCreatureEffectorStateDto& record, const IGamePlayCreatureEffector& effector)
+{
+    const IGamePlayCreature* caster = effector.CastedByRef();
+    return record.Id == effector.Data()->Id &&
+           (!caster || record.CastedByRefId.empty() || record.CastedByRefId == caster->Snapshot()->Id);
+}
+
 } // namespace
 
 GamePlayDefaultCreature::GamePlayDefaultCreature(IGamePlayPlayer& player, SnapshotPtr snapshot, StatePtr state,
@@ -86,7 +94,7 @@ void GamePlayDefaultCreature::SyncEffectors()
     const auto& records = state->Effectors;
     for (const EffectorPtr& effector : Effectors())
     {
-        if (std::ranges::find(records, effector->Data()->Id, &RoomPlayerCreatureEffectorStateDto::Id) == records.end())
+        if (std::ranges::none_of(records, [&](const auto& record) { return Describes(record, *effector); }))
             RemoveEffector(effector);
     }
 

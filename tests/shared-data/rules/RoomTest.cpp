@@ -98,6 +98,20 @@ TEST(Room, FollowsTheEffectsOfEachRecordAndTicksOnTopOfIt)
     EXPECT_EQ(arena.Health("a1"), 45);
 }
 
+TEST(Room, AnEffectThatWasCastAnewNamesItsNewCaster)
+{
+    const EffectorDataPtr taunt = Effect({.Id = "taunt", .Type = Kind::TauntedEffector, .DurationInTurns = 2});
+    const Arena arena(TwoTeams({.Phases = {{.EffectorsToApplyAtTargets = {taunt}}}}));
+    IGamePlayCreature& victim = arena["b1"];
+    victim.AddEffector(&arena["a1"], taunt);
+
+    const auto record = std::make_shared<RoomPlayerCreatureStateDto>(CaptureState(victim));
+    record->Effectors.at(0).CastedByRefId = "a2";
+    victim.SetState(nullptr, record);
+    ASSERT_EQ(victim.Effectors().size(), 1u);
+    EXPECT_EQ(victim.Effectors()[0]->CastedByRef(), &arena["a2"]);
+}
+
 TEST(Room, AFirstRecordPlacesEveryEffectWhoeverComesFirst)
 {
     // Only the last creature of all knows the definitions, and one of them is nested.
