@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <system_error>
 
 namespace Brackenvow::Testing
@@ -39,12 +38,30 @@ int ListenOnFreePort(int listener)
 /// One forwarded connection, with a thread for each direction.
 struct TcpProxy::Link
 {
-    Link(int client, int server) : Client(client), Server(server) {}
+    Link(TcpProxy& proxy, int client, int server) : Proxy(proxy), Client(client), Server(server) {}
 
-    ~Link()
+    ~Link() { Break(); }
+
+    void Break() const
     {
         shutdown(Client.Descriptor, SHUT_RDWR);
         shutdown(Server.Descriptor, SHUT_RDWR);
+    }
+
+    bool Forward(std::string_view bytes, int to) const
+    {
+        while (!bytes.empty())
+        {
+            const Piece piece = Proxy.NextPiece(bytes.size());
+            std::this_thread::sleep_for(piece.Delay);
+            if (!std::cmp_equal(send(to, bytes.data(), piece.Size, MSG_NOSIGNAL), piece.Size) || piece.IsLast)
+            {
+                Break();
+                return false;
+            }
+            bytes.remove_prefix(piece.Size);
+        }
+        return true;
     }
 
     std::jthread Pump(int from, int to)
@@ -54,14 +71,14 @@ struct TcpProxy::Link
         return std::jthread([=, this] {
             char block[16 << 10];
             ssize_t size = 0;
-            while ((size = read(from, block, sizeof block)) > 0 &&
-                   send(to, block, static_cast<std::size_t>(size), MSG_NOSIGNAL) == size)
+            while ((size = read(from, block, sizeof block)) > 0 && Forward({block, block + size}, to))
                 continue;
             shutdown(to, SHUT_WR);
             --OpenDirections;
         });
     }
 
+    TcpProxy& Proxy;
     const Socket Client;
     const Socket Server;
     std::atomic<int> OpenDirections = 2;
@@ -92,6 +109,37 @@ void TcpProxy::Restore()
     _isCut = false;
 }
 
+void TcpProxy::SnapAfter(std::size_t bytes)
+{
+    const std::lock_guard lock(_wireMutex);
+    _bytesToSnap = bytes;
+}
+
+void TcpProxy::Roughen(unsigned seed)
+{
+    const std::lock_guard lock(_wireMutex);
+    _roughness.emplace(seed);
+}
+
+TcpProxy::Piece TcpProxy::NextPiece(std::size_t waiting)
+{
+    const std::lock_guard lock(_wireMutex);
+    Piece piece{waiting};
+    if (_roughness)
+    {
+        auto& random = *_roughness;
+        // Half are tiny, so that headers are split as often as bodies.
+        piece.Size = std::min<std::size_t>(waiting, 1 + random() % (random() % 2 == 0 ? 8 : 8192));
+        piece.Delay = std::chrono::microseconds(random() % 16 == 0 ? random() % 4000 : 0);
+    }
+    if (_bytesToSnap && *_bytesToSnap < piece.Size)
+        return {*std::exchange(_bytesToSnap, std::nullopt), piece.Delay, /*IsLast=*/true};
+    if (_bytesToSnap)
+        *_bytesToSnap -= piece.Size;
+    _bytesCarried += piece.Size;
+    return piece;
+}
+
 void TcpProxy::Accept(const CancellationToken& ending)
 {
     const Subscription wake = ending.OnCancel([this] { shutdown(_listener.Descriptor, SHUT_RDWR); });
@@ -107,7 +155,7 @@ void TcpProxy::Accept(const CancellationToken& ending)
         const sockaddr_in target = Loopback(_targetPort);
         if (!_isCut && connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0)
         {
-            _links.push_back(std::make_shared<Link>(client, server));
+            _links.push_back(std::make_shared<Link>(*this, client, server));
             continue;
         }
         close(client);

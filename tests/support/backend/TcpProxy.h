@@ -2,13 +2,16 @@
 
 #include "base/BackgroundThread.h"
 
+#include <atomic>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace Brackenvow::Testing
 {
 
-/// Forwards loopback connections to another port, through a wire that a test can cut.
+/// Forwards loopback connections to another port, through a wire that a test can cut, slow down and chop up.
 class TcpProxy
 {
 public:
@@ -20,6 +23,15 @@ public:
     /// Ends every connection, and from now on each new one as soon as it is made.
     void Cut();
     void Restore();
+
+    /// Lets that many more bytes through, then breaks whichever connection carries the next, and loses what it held.
+    void SnapAfter(std::size_t bytes);
+
+    /// From now on, traffic goes on in pieces of random size, some of them a few milliseconds late.
+    void Roughen(unsigned seed);
+
+    /// In both directions together, so far.
+    std::size_t BytesCarried() const { return _bytesCarried; }
 
 private:
     class Socket
@@ -33,11 +45,25 @@ private:
     };
     struct Link;
 
+    /// What becomes of the front of some bytes that wait to be forwarded.
+    struct Piece
+    {
+        std::size_t Size = 0;
+        std::chrono::microseconds Delay{};
+        bool IsLast = false;
+    };
+
+    Piece NextPiece(std::size_t waiting);
     void Accept(const CancellationToken& ending);
 
     const int _targetPort;
     const Socket _listener;
     const int _port;
+    /// Apart from the other mutex, under which the links' threads are joined.
+    std::mutex _wireMutex;
+    std::optional<std::minstd_rand> _roughness;
+    std::optional<std::size_t> _bytesToSnap;
+    std::atomic<std::size_t> _bytesCarried = 0;
     std::mutex _mutex;
     bool _isCut = false;
     std::vector<std::shared_ptr<Link>> _links;
