@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "game/battle/GameEvents.h"
+#include "game/battle/abilities/AbilityTargetSelector.h"
 #include "game/battle/ui/GameCardHolderUI.h"
 #include "game/services/matchmaking/GameMultiplayerService.h"
 
@@ -81,6 +82,9 @@ TEST_F(Aim, ATauntLocksItsCasterIn)
 {
     Begin({.Own = {{}}, .Enemies = {{}, {{"swagger"}}, {}}});
     ASSERT_TRUE(EndTurn());
+    float chanceToMiss = 0;
+    EXPECT_THAT(AbilityTargetSelector::ApplyTargetDisruptionEffectors(Own(0), {"anyone"}, chanceToMiss),
+                ElementsAre(Enemy(1).Snapshot()->Id));
     StartAiming(0);
     PointAt(Enemy(0));
     EXPECT_THAT(EnemyRoles(), ElementsAre(Possible, Target, Possible));

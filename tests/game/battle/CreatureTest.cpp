@@ -4,12 +4,15 @@
 #include "engine/render/EffectPlayer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Node.h"
 #include "game/battle/Player.h"
 #include "game/battle/creatures/CreatureFactory.h"
 #include "game/battle/creatures/CreatureGenerator.h"
 #include "game/battle/creatures/PlaceCreatures.h"
 #include "game/battle/creatures/UnitAnimator.h"
+#include "game/battle/ui/CameraParallel.h"
 #include "game/battle/ui/CreatureBar.h"
+#include "game/battle/ui/HealthChangeView.h"
 #include "shared-data/rules/CaptureState.h"
 
 namespace Brackenvow::Testing
@@ -26,6 +29,24 @@ TEST(PartNames, AreSpeltAsTheCatalogueSpellsThem)
                                                          {"Eyes 2", "eyes 2"}};
     for (const auto& [name, key] : cases)
         EXPECT_EQ(CreatureGenerator::FixNames(name), key);
+}
+
+TEST(WorldViews, KeepFacingTheCameraAndShowAChangeWithoutItsSign)
+{
+    TestEngine engine;
+    Scene& scene = engine.Load([](Scene&) {});
+    GameObject& camera = scene.CreateObject("Camera");
+    camera.AddComponent<Camera>();
+    GameObject& view = scene.CreateObject("View");
+    view.AddComponent<CameraParallel>();
+    engine.Step();
+    camera.GetTransform().SetRotation(FromEuler({30, 70, 0}));
+    engine.Step();
+    EXPECT_NEAR(glm::dot(view.GetTransform().Forward(), camera.GetTransform().Forward()), -1, 1e-4f);
+
+    auto& text = UI::Node::Screen(scene, "Screen").Child("Change").Label("", {}).Get<UI::Text>();
+    view.AddComponent<HealthChangeView>(text).Init(-12);
+    EXPECT_EQ(text.GetText(), "12");
 }
 
 TEST_F(Creatures, StandInFormationAndALoneOneTakesTheMiddle)

@@ -134,6 +134,15 @@ float AbilityTargetSelector::GetConfusionPercentage(const WorldCreature& caster)
     return chance;
 }
 
+std::vector<std::string> AbilityTargetSelector::ApplyTargetDisruptionEffectors(const WorldCreature& caster,
+                                                                               std::vector<std::string> possibleTargets,
+                                                                               float& chanceToMiss)
+{
+    chanceToMiss += GetConfusionPercentage(caster);
+    const std::vector<std::string> taunters = GetMandatoryTargets(caster);
+    return taunters.empty() ? std::move(possibleTargets) : std::vector{taunters.back()};
+}
+
 CreatureList AbilityTargetSelector::GatherPool(const Handle<WorldCreature>& caster) const
 {
     const Pool from = KindOf(_type).From;

@@ -34,6 +34,10 @@ public:
     static std::vector<std::string> GetMandatoryTargets(const WorldCreature& caster);
     /// The sum of the caster's confusions, of which 1 is certainty.
     static float GetConfusionPercentage(const WorldCreature& caster);
+    /// Both at once: gives the last taunter's id alone, if there is one, and adds the confusions to `chanceToMiss`.
+    static std::vector<std::string> ApplyTargetDisruptionEffectors(const WorldCreature& caster,
+                                                                   std::vector<std::string> possibleTargets,
+                                                                   float& chanceToMiss);
 
     /// The player abandoned the cast. The ability clears it before each attempt.
     bool Canceled = false;
