@@ -29,6 +29,17 @@ void Propagate(std::vector<float>& squares, int width)
     }
 }
 
+/// Evens out the steps of the pixel grid, which large letters would show as a wobble. A straight edge stays in place.
+void Smooth(std::vector<float>& field, int width)
+{
+    for (const size_t stride : {1, width})
+    {
+        const std::vector<float> source = field;
+        for (size_t i = stride; i + stride < source.size(); ++i)
+            field[i] = (source[i - stride] + 2 * source[i] + source[i + stride]) / 4;
+    }
+}
+
 /// Signed distances to the outline in pixels, positive inside, for the bitmap with a margin around it.
 std::vector<float> DistanceField(const GlyphBitmap& bitmap, int width, int height)
 {
@@ -51,7 +62,8 @@ std::vector<float> DistanceField(const GlyphBitmap& bitmap, int width, int heigh
     Propagate(toInk, width);
     Propagate(toPaper, width);
     for (size_t i = 0; i < toInk.size(); ++i)
-        toPaper[i] = std::sqrt(toPaper[i]) - std::sqrt(toInk[i]);
+        toPaper[i] = std::sqrt(toPaper[i]) - std::sqrt(std::min<float>(toInk[i], Spread * Spread));
+    Smooth(toPaper, width);
     return toPaper;
 }
 } // namespace
