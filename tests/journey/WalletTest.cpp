@@ -7,7 +7,6 @@
 #include "engine/platform/Clipboard.h"
 #include "game/foundation/data/ServerData.h"
 #include "game/services/sign-in/MetamaskController.h"
-#include "game/services/sign-in/RestoreCap.h"
 #include "stand-in/accounts/ChainLedger.h"
 #include "support/ScreenTexts.h"
 #include "support/game/TestGame.h"
@@ -186,7 +185,9 @@ TEST_F(WalletJourney, TheAllowanceButtonApprovesAHundredCoinsOnTheChain)
     contract->ContractAddress = token;
     contract->SenderAddress = Spender.ToString();
 
-    game.GetWorld().ActiveScene().CreateObject("Restore").AddComponent<RestoreCap>().Restore();
+    const Vector2 button = game.Hand().Locate("Allowance");
+    game.Engine().Screenshot("wallet-allowance");
+    game.Hand().Tap(button);
     AwaitPeer("the approval", [&] { return _peer.Do("allowance", Spender.ToString()).Text() != "0"; });
     EXPECT_EQ(_peer.Do("allowance", Spender.ToString()).Text(), "100000000000000000000");
     game.Await("the allowance", [&] { return user.AllowanceCoins().Value() == 100; });

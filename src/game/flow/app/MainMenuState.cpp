@@ -5,6 +5,7 @@
 #include "game/battle/AutoPlayService.h"
 #include "game/flow/app/MatchmakingState.h"
 #include "game/flow/app/ReconnectingState.h"
+#include "game/flow/tutorial/TutorialState.h"
 #include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/states/StatesFactoryProviderService.h"
 #include "game/foundation/ui/UiIds.h"
@@ -30,6 +31,7 @@ void MainMenuState::OnEnter()
 {
     _loginScreenView->Initialize();
     WhileCurrent += _signals->Listen(UiIds::Signals::StartGame, [this] { OnStartGame(); });
+    WhileCurrent += _signals->Listen(UiIds::Signals::TryStartTutorial, [this] { StartTutorial(); });
     WhileCurrent += _signals->Listen(UiIds::Signals::SkipTutorial, [this] { SkipTutorial(); });
     _audioService->PlayMusic("main_menu_music");
 
@@ -88,6 +90,13 @@ void MainMenuState::OnStartGame()
 {
     _currentGameData->IsTutorial = false;
     _factoryProviderService->Enter<MatchmakingState>(Controller);
+}
+
+void MainMenuState::StartTutorial()
+{
+    const Sdk::UserPtr user = _userService->User();
+    if (user && user->Account && !user->Account->ShowTutorial)
+        _factoryProviderService->Enter<TutorialState>(Controller);
 }
 
 void MainMenuState::SkipTutorial()

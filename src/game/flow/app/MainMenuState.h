@@ -41,6 +41,7 @@ private:
     void OnChangeAuthorized(bool isAuthorized);
     void OnGameChecked(bool exists);
     void OnStartGame();
+    void StartTutorial();
     void SkipTutorial();
     void RestartUserRefresh() { _userRefresh = UpdateUser(); }
     Routine UpdateUser();

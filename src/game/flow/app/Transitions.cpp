@@ -3,6 +3,7 @@
 #include "game/flow/app/GameplayState.h"
 #include "game/flow/app/LoadingState.h"
 #include "game/flow/app/MainMenuState.h"
+#include "game/flow/tutorial/CombatTutorialState.h"
 #include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/services/RandomService.h"
 #include "game/foundation/states/StatesFactoryProviderService.h"
@@ -27,9 +28,14 @@ void Transitions::LoadMenuScenes(std::function<void()> onSceneLoaded, bool lostC
         _controller, LoadingStateArgs{"MainMenu", "MainMenu_Environment", std::move(onSceneLoaded), lostConnection});
 }
 
-void Transitions::LoadBattle(const CurrentGameData&, std::string environment) const
+void Transitions::LoadBattle(const CurrentGameData& match, std::string environment) const
 {
-    const auto host = [self = *this] { self._factories.Enter<GameplayState>(self._controller); };
+    const auto host = [self = *this, isTutorial = match.IsTutorial] {
+        if (isTutorial)
+            self._factories.Enter<CombatTutorialState>(self._controller);
+        else
+            self._factories.Enter<GameplayState>(self._controller);
+    };
     _factories.Enter<LoadingState>(_controller, LoadingStateArgs{"Game", std::move(environment), host});
 }
 

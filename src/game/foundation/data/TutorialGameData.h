@@ -12,6 +12,8 @@ struct TutorialGameData
     std::vector<AccountCreatureDtoWrapper> PlayerCreatures;
     std::vector<AccountCreatureDtoWrapper> EnemyCreatures;
     Event<> OnTutorialFinished;
+    /// Its battle has lost the node for good, and the player has been told.
+    Event<> OnConnectionLost;
 };
 
 /// The parties that the current match goes back to after the tutorial.

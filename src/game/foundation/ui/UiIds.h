@@ -69,6 +69,44 @@ inline Id PartySelectionSecondModel{"Main", "PartySelectionSecondModel"};
 inline Id PartySelectionThirdModel{"Main", "PartySelectionThirdModel"};
 } // namespace Tags
 
+/// The tags of one hint of the tutorial.
+struct TutorialStep
+{
+    Id Highlight;
+    Id Text;
+};
+
+namespace SharedTutorial
+{
+inline Id FadeImage{"SharedTutorial", "FadeImage"};
+inline Id TutorialViews{"SharedTutorial", "TutorialViews"};
+} // namespace SharedTutorial
+
+namespace PartySelectionTutorial
+{
+inline const TutorialStep CardSelection{{"PartySelectionTutorial", "HighlightCards"},
+                                        {"PartySelectionTutorial", "FirstStepText"}};
+inline const TutorialStep StartGame{{"PartySelectionTutorial", "HighlightPlayButton"},
+                                    {"PartySelectionTutorial", "SecondStepText"}};
+} // namespace PartySelectionTutorial
+
+namespace CreatureHealTutorial
+{
+inline const TutorialStep ChooseCreature{{"CreatureHealTutorial", "CreatureSelectionUI"},
+                                         {"CreatureHealTutorial", "FirstStepText"}};
+inline const TutorialStep OpenPotions{{"CreatureHealTutorial", "HealButton"},
+                                      {"CreatureHealTutorial", "SecondStepText"}};
+inline const TutorialStep Heal{{"CreatureHealTutorial", "PotionSelectionUI"},
+                               {"CreatureHealTutorial", "ThirdStepText"}};
+inline const TutorialStep OpenAbilities{{"CreatureHealTutorial", "StopHealButton"},
+                                        {"CreatureHealTutorial", "FourthStepText"}};
+inline const TutorialStep LevelUp{{"CreatureHealTutorial", "LevelupButton"}, {"CreatureHealTutorial", "FifthStepText"}};
+inline const TutorialStep ChooseAbility{{"CreatureHealTutorial", "AbilityCard"},
+                                        {"CreatureHealTutorial", "SixthStepText"}};
+inline const TutorialStep Reshuffle{{"CreatureHealTutorial", "AbilityReshuffle"},
+                                    {"CreatureHealTutorial", "SeventhStepText"}};
+} // namespace CreatureHealTutorial
+
 /// The tags of the tutorial's battle.
 namespace CombatTutorial
 {

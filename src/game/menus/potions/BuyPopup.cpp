@@ -71,6 +71,8 @@ void BuyPopup::BuyClick()
 
 void BuyPopup::OnResult()
 {
+    // Crystals come off the balance only with the next refresh.
+    _userService->GetCurrent();
     _parts.Loader->SetActive(false);
     UpdateBuyButton();
     GetObject().GetComponentInParent<UI::Popup>()->Hide();

@@ -27,7 +27,8 @@ PotionsContainer::Items ToppedUp(PotionsContainer::Items owned, const std::vecto
     PotionsContainer::Items missing;
     for (const StoreProductDto& product : products)
     {
-        if (IsMedicine(product) && !FindEntry(owned, &AccountEquipmentItemDto::ProductId, product.Id))
+        const bool hasPrice = product.CoinPrice || product.CrystalPrice;
+        if (IsMedicine(product) && hasPrice && !FindEntry(owned, &AccountEquipmentItemDto::ProductId, product.Id))
             missing.push_back({.ProductId = product.Id, .Product = product});
     }
     std::ranges::stable_sort(owned, {}, PriceOf);

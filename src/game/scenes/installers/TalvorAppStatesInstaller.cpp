@@ -6,6 +6,10 @@
 #include "game/flow/app/MainMenuState.h"
 #include "game/flow/app/MatchmakingState.h"
 #include "game/flow/app/ReconnectingState.h"
+#include "game/flow/tutorial/CombatTutorialState.h"
+#include "game/flow/tutorial/CreatureMenuTutorialState.h"
+#include "game/flow/tutorial/PartySelectionTutorialState.h"
+#include "game/flow/tutorial/TutorialState.h"
 #include "game/foundation/states/StatesFactoryProviderService.h"
 
 namespace Brackenvow
@@ -15,7 +19,8 @@ void InstallAppStates(Container& scope)
 {
     scope.Resolve<StatesFactoryProviderService>()
         .RegisterFactories<BootstrapState, LoadingState, MainMenuState, MatchmakingState, AppStates::ReconnectingState,
-                           GameplayState>(scope);
+                           GameplayState, TutorialState, PartySelectionTutorialState, CombatTutorialState,
+                           CreatureMenuTutorialState>(scope);
 }
 
 } // namespace Brackenvow

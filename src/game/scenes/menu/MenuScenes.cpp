@@ -19,7 +19,8 @@ namespace
 /// In the order of building, which is also the order in the top bar and among the shortcuts.
 constexpr std::array MenuParts{
     AddLoginPage, //
-    AddMainMenuPage, AddModePage, AddPvpPage, AddCampaignPages, AddPartyPage, AddCreatureListPage,
+    AddMainMenuPage,     AddModePage,         AddPvpPage,  AddCampaignPages,  AddPartyPage,
+    AddCreatureListPage, AddCreatureInfoPage, AddShopPage, AddAccountWidgets,
 };
 
 void RegisterPopups(UI::Popups& popups)
@@ -29,6 +30,12 @@ void RegisterPopups(UI::Popups& popups)
     popups.Register({"LostConnectionPopup", BuildLostConnectionPopup});
     popups.Register({WelcomePopupLink, BuildWelcomePopup});
     popups.Register({BuyPopupLink, BuildBuyPopup});
+    popups.Register({SettingsPopupLink, BuildSettingsPopup});
+    popups.Register({BattleSettingsPopupLink, BuildBattleSettingsPopup});
+    popups.Register({DailyRewardPopupLink, BuildDailyRewardPopup});
+    popups.Register({ReshufflePopupLink, BuildReshufflePopup});
+    popups.Register({ReshuffleRegularResultPopupLink, BuildReshuffleRegularResultPopup});
+    popups.Register({ReshufflePremiumResultPopupLink, BuildReshufflePremiumResultPopup});
 }
 
 void BuildMainMenu(Scene& scene)

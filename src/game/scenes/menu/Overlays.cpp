@@ -6,6 +6,7 @@
 #include "game/menus/overlays/BusyOverlay.h"
 #include "game/scenes/menu/MenuScenes.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/TutorialHints.h"
 
 namespace Brackenvow
 {
@@ -80,6 +81,7 @@ void BuildOverlays(Scene& persistent)
         AddLoader(canvas);
     };
     persistent.Instantiate({"Overlays", build});
+    BuildTutorialViews(persistent);
 }
 
 } // namespace Brackenvow

@@ -3,6 +3,7 @@
 #include "game/menus/creatures/CreatureSelectionView.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/TutorialHints.h"
 #include "game/scenes/menu/pages/MenuPages.h"
 
 namespace Brackenvow
@@ -57,6 +58,10 @@ void AddCreatureListPage(MenuLayout& menu)
     CreaturesCardsContainer& list =
         AddCreatureList(board.Child("Creatures").Fill({116, 20, 20, 20}).Box(Theme::Well), Orientation::Vertical);
     AddFilters(board.Child("Filters").Dock(Edge::Left, 76, {20, 30}), list);
+    AddTutorialStep(board.Child("FirstRow").Size(600, 256).At(Anchor::TopLeft, 116, -20),
+                    UiIds::CreatureHealTutorial::ChooseCreature, "ID_TUTORIAL_CHOOSE_CREATURE",
+                    {.Side = Edge::Bottom, .Width = 560});
+
     page.Add<CreatureSelectionView>(list);
     menu.CreatureList = list;
 }

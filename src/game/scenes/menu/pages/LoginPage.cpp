@@ -2,6 +2,7 @@
 #include "engine/ui/controls/ProgressBar.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/menus/login/LoginScreenView.h"
+#include "game/menus/settings/LanguageSelectorUI.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/pages/MenuPages.h"
@@ -56,6 +57,9 @@ void AddLoginPage(MenuLayout& menu)
         .Untouchable();
     AddWordmark(page.Child("Wordmark").Dock(Edge::Top, 150, {0, 70}), 108);
     Theme::AddLabel(page.Child("Tagline").Dock(Edge::Top, 40, {0, 216}), "ID_TAGLINE", Theme::Banner.Sized(26));
+
+    const Node language = page.Child("Language").Size(190, 56).At(Anchor::TopRight, -Theme::Margin, -20);
+    language.Add<LanguageSelectorUI>(Theme::AddDropdown(language));
 
     LoginScreenView::Parts parts{.WelcomeTutorialPopup = page.Add<RaisePopup>(WelcomePopupLink)};
     AddSignInControls(page.Child("SignIn").Dock(Edge::Bottom, 140, {0, 64}), menu.Resolve<MetamaskController>(), parts);

@@ -65,6 +65,8 @@ void AddPvpPage(MenuLayout& menu)
         Button& button = AddModeCard(row, mode);
         button.GetObject().AddComponent<GameModeSelector>(gameMode);
         menu.OpenOnClick(button, PartySelection);
+        if (gameMode == GameMode::PVPRanked)
+            AddRanking(button);
     };
     addMode(GameMode::PVPRegular,
             {"Regular", "place_tidal_cove", "ui_swords", "ID_MODE_REGULAR_TITLE", "ID_MODE_REGULAR_TEXT"});

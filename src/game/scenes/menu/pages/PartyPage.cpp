@@ -1,8 +1,10 @@
 #include "base/Container.h"
 #include "game/foundation/data/CurrentGameData.h"
+#include "game/menus/creatures/CreaturesCardsContainer.h"
 #include "game/menus/party/PartySelectionView.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/TutorialHints.h"
 #include "game/scenes/menu/pages/MenuPages.h"
 
 namespace Brackenvow
@@ -65,6 +67,11 @@ void AddPartyPage(MenuLayout& menu)
     const Node go = row.Child("Go").Width(196);
     Button& start = Theme::AddButton(go.Child("StartGame").Dock(Edge::Bottom, 92, {0, 6}), "ID_PARTY_START",
                                      Theme::ButtonKind::Main);
+    AddTutorialStep(Node(cards.GetObject()).Child("Place").Fill({0, 0, 0, -24}),
+                    UiIds::PartySelectionTutorial::CardSelection, "ID_TUTORIAL_CHOOSE_PARTY", {.Width = 560});
+    AddTutorialStep(go.Child("Place").Dock(Edge::Bottom, 98), UiIds::PartySelectionTutorial::StartGame,
+                    "ID_TUTORIAL_START_BATTLE", {.Shift = -120});
+
     auto& view = page.Add<PartySelectionView>(cards, potions, start);
     Theme::OnClick(start, [&view] { view.StartGame(); });
     menu.GetScope().BindInstance<PartySelectionView>(view);

@@ -1,0 +1,58 @@
+#include "game/flow/tutorial/TutorialStage.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/views/Signals.h"
+#include "engine/ui/views/TutorialHighlight.h"
+#include "game/foundation/logging/ICustomLogger.h"
+
+namespace Brackenvow
+{
+
+TutorialStage::TutorialStage(StateController& stateController, ICustomLogger& logger) : State(stateController, logger)
+{}
+
+void TutorialStage::Send(const UI::Identifier& signal) const
+{
+    _world->GetSystem<UI::Signals>().Send(signal);
+}
+
+void TutorialStage::Listen(const UI::Identifier& signal, std::function<void()> receiver)
+{
+    WhileCurrent += _world->GetSystem<UI::Signals>().Listen(signal, std::move(receiver));
+}
+
+void TutorialStage::ShowFade(bool isShown)
+{
+    if (isShown && !_fadeImage)
+        _fadeImage = FindTaggedObject(*_world, UiIds::SharedTutorial::FadeImage);
+    if (_fadeImage)
+        _fadeImage->SetActive(isShown);
+    else if (isShown)
+        ReportMissing(UiIds::SharedTutorial::FadeImage);
+}
+
+void TutorialStage::ShowHint(const UiIds::TutorialStep& tags)
+{
+    _hint.Disable();
+    _hint = TutorialStepData(*_world, tags.Highlight, tags.Text);
+    if (!_hint.Highlight)
+        ReportMissing(tags.Highlight);
+    if (!_hint.Text)
+        ReportMissing(tags.Text);
+    _hint.Enable();
+    ShowFade(_hint.IsEnabled());
+}
+
+void TutorialStage::HideHint()
+{
+    _hint.Disable();
+    ShowFade(false);
+}
+
+void TutorialStage::ReportMissing(const UI::Identifier& tag) const
+{
+    Logger.OnLogError(LogTag(), "UITag not found: " + tag.Name);
+}
+
+} // namespace Brackenvow

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/services/account/AccountService.h"
+#include "game/services/session/UserService.h"
+#include "game/services/settings/AudioService.h"
+
+namespace Brackenvow
+{
+
+/// The crystals that can be claimed now, and the time until there are more.
+class DailyRewardPopupUI final : public Component
+{
+public:
+    DailyRewardPopupUI(UI::Text& timer, UI::Text& rewardText, UI::Button& claimButton)
+        : _timer(timer), _rewardText(rewardText), _claimButton(claimButton)
+    {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
+
+    Routine UpdateTimer();
+    void UpdateUI();
+    void RefreshUser();
+    void OnClick();
+    void OnClaimed();
+    void OnClaimFailed();
+
+    Handle<UI::Text> _timer;
+    Handle<UI::Text> _rewardText;
+    Handle<UI::Button> _claimButton;
+    bool _isClaiming = false;
+    Injected<SDKWrappers::UserService> _userService;
+    Injected<SDKWrappers::AccountService> _accountService;
+    Injected<AudioService> _audioService;
+    Injected<Clock> _clock;
+};
+
+} // namespace Brackenvow

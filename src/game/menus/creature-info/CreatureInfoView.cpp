@@ -1,0 +1,242 @@
+#include "game/menus/creature-info/CreatureInfoView.h"
+
+#include "base/EnumNames.h"
+#include "base/TextFormat.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/views/Tag.h"
+#include "engine/ui/views/ViewContainer.h"
+#include "game/battle/effects/VFXService.h"
+#include "game/foundation/data/CurrentGameData.h"
+#include "game/foundation/ui/RaisePopup.h"
+#include "game/foundation/ui/UiIds.h"
+#include "game/menus/creatures/CreatureAbilitiesInfo.h"
+#include "game/menus/creatures/CreatureOnMainMenu.h"
+#include "game/menus/creatures/CreaturesCardsContainer.h"
+#include "game/menus/potions/PotionsContainer.h"
+#include "game/menus/reshuffle/ReshufflePopup.h"
+#include "game/services/account/AccountCreatureService.h"
+#include "game/services/account/AccountEquipmentService.h"
+#include "game/services/account/StaticDataService.h"
+#include "game/services/session/UserService.h"
+#include "game/services/settings/AudioService.h"
+
+namespace Brackenvow
+{
+
+namespace
+{
+
+constexpr float TutorialHealthGain = 3;
+
+bool IsSameLevel(float left, float right)
+{
+    return std::abs(left - right) <= 1e-6f * std::max(std::abs(left), std::abs(right));
+}
+
+} // namespace
+
+CreatureInfoView::CreatureInfoView(Parts parts) : _parts(std::move(parts)) {}
+
+void CreatureInfoView::OnStart()
+{
+    _slot = UI::FindTagged<CreatureOnMainMenu>(GetWorld(), UiIds::Tags::CreatureInfoModel);
+    UntilDestroyed += _parts.CardsContainer->OnClick.Subscribe(this, &CreatureInfoView::SetCreature);
+    OnHide();
+
+    auto& view = *GetObject().GetComponent<UI::ViewContainer>();
+    UntilDestroyed += view.OnShow.Subscribe(this, &CreatureInfoView::OnShow);
+    UntilDestroyed += view.OnHide.Subscribe(this, &CreatureInfoView::OnHide);
+    UntilDestroyed += _parts.PotionsContainer->OnClick.Subscribe([this](PotionCardUI& card) { Heal(card.Data.Id); });
+    for (const Handle<ReshuffleItemView>& item : _parts.ShopItems)
+        UntilDestroyed += item->OnClick.Subscribe(this, &CreatureInfoView::OnBuyClick);
+}
+
+void CreatureInfoView::OnShow()
+{
+    PotionsContainerOnOnRequestUpdate();
+    _slot->ShowCreatureModel();
+    _staticDataService->GetCreatureLevels({Lifetime(), [this](const auto&) { UpdateCreatureButtons(); }});
+
+    _whileShown.Clear();
+    _whileShown +=
+        _parts.PotionsContainer->OnRequestUpdate.Subscribe(this, &CreatureInfoView::PotionsContainerOnOnRequestUpdate);
+    _whileShown += _userService->Crystals().OnValueChanged().Subscribe([this](auto&&...) { UpdateCreatureButtons(); });
+}
+
+void CreatureInfoView::OnHide()
+{
+    _slot->HideCreatureModel();
+    _whileShown.Clear();
+}
+
+void CreatureInfoView::SetCreature(CreatureCardUI& card)
+{
+    const CreatureDto& definition = card.Data.CreatureRef.value();
+    _parts.AbilitiesInfo->Initialize(definition);
+    _slot->Initialize(card.Data);
+    _slot->ShowCreatureModel();
+    _parts.CreatureName->SetText(EnumName(definition.Type));
+    UpdateCreatureButtons();
+}
+
+const CreatureDto* CreatureInfoView::Definition() const
+{
+    return _slot && _slot->Data && _slot->Data->CreatureRef ? &*_slot->Data->CreatureRef : nullptr;
+}
+
+bool CreatureInfoView::IsShowing(const std::string& creatureId) const
+{
+    return Definition() && _slot->Data->CreatureId == creatureId;
+}
+
+void CreatureInfoView::ShowDefinition(const CreatureDto& definition)
+{
+    _parts.AbilitiesInfo->Initialize(definition);
+    _slot->UpdateData(definition);
+}
+
+const CreatureLevelDto* CreatureInfoView::NextLevel() const
+{
+    const auto& table = _staticDataService->CreatureLevels();
+    if (!Definition() || !table)
+        return nullptr;
+    const auto row = std::ranges::find_if(
+        *table, [next = Definition()->Level + 1](const auto& each) { return IsSameLevel(each.Level, next); });
+    return row == table->end() ? nullptr : &*row;
+}
+
+bool CreatureInfoView::CanUpdateLevel() const
+{
+    if (_currentGameData->IsTutorial)
+        return true;
+    const CreatureLevelDto* next = NextLevel();
+    return next && next->CrystalPrice && Decimal(_userService->Crystals().Value()) >= *next->CrystalPrice;
+}
+
+void CreatureInfoView::UpdateCreatureButtons()
+{
+    const CreatureDto* creature = Definition();
+    if (!creature)
+        return;
+    const CreatureLevelDto* next = NextLevel();
+    const bool isAtTop = !next && _staticDataService->CreatureLevels() && !_currentGameData->IsTutorial;
+    _parts.CreatureLevelUpButton->Interactable = !_isLevellingUp && CanUpdateLevel();
+    _parts.CreatureLevelUpButton->GetObject().SetActive(!isAtTop);
+    _parts.CreatureLevelUpMax->SetActive(isAtTop);
+    _parts.CreatureLevelUpPrice->SetText(next ? FormatGrouped(next->CrystalPrice.value_or(0)) : "");
+    _parts.CreatureMaxHp->SetText(FormatNumber(creature->HealthMax));
+    _parts.CreatureLevel->SetText(FormatNumber(creature->Level + 1));
+}
+
+bool CreatureInfoView::CanHeal() const
+{
+    return Definition() && (_currentGameData->IsTutorial || _slot->Data->HealthCurrent < Definition()->HealthMax);
+}
+
+void CreatureInfoView::PotionsContainerOnOnRequestUpdate()
+{
+    _parts.PotionsContainer->PopulateContainer(
+        [this](auto reply) { _accountEquipmentService->GetAll(std::move(reply)); }, [this] { return CanHeal(); },
+        /*isTutorial=*/false);
+}
+
+void CreatureInfoView::Heal(std::int64_t potionId)
+{
+    if (!CanHeal())
+        return;
+    if (_currentGameData->IsTutorial)
+        return PlayHeal();
+    // The strip has already counted the potion as gone, so after a failure it is filled again.
+    _accountCreatureService->UseHealPotion(_slot->Data->CreatureId, {potionId},
+                                           {Lifetime(), std::bind_front(&CreatureInfoView::OnHealed, this),
+                                            [this] { PotionsContainerOnOnRequestUpdate(); }});
+}
+
+void CreatureInfoView::OnHealed(const AccountCreatureDto& dto)
+{
+    _parts.CardsContainer->UpdateCards(dto);
+    // A new model would stand in the village although the page has closed.
+    if (!IsShowing(dto.CreatureId) || !GetObject().GetComponent<UI::ViewContainer>()->IsShown())
+        return;
+    _slot->Initialize(dto);
+    PlayHeal();
+}
+
+void CreatureInfoView::PlayHeal()
+{
+    _vfxService->PlayVFX(*_slot->Target, "heal", /*destroyAutomatically=*/true);
+    _audioService->PlayOneShot("heal_1", AudioChannel::Sfx);
+    OnCreatureHealed.Raise();
+}
+
+void CreatureInfoView::LevelUp()
+{
+    if (!Definition())
+        return;
+    if (_currentGameData->IsTutorial)
+        return PretendLevelUp();
+    SetLevellingUp(true);
+    _accountCreatureService->LevelUpCreature(
+        _slot->Data->CreatureId,
+        {Lifetime(), std::bind_front(&CreatureInfoView::OnLevelledUp, this), [this] { SetLevellingUp(false); }});
+}
+
+void CreatureInfoView::PretendLevelUp()
+{
+    CreatureDto definition = *Definition();
+    definition.Level += 1;
+    definition.HealthMax += TutorialHealthGain;
+    _slot->Data->HealthCurrent += TutorialHealthGain;
+    ShowDefinition(definition);
+    UpdateCreatureButtons();
+    CreatureLevelUp.Raise();
+}
+
+void CreatureInfoView::OnLevelledUp(CreatureDto definition)
+{
+    _userService->GetCurrent();
+    if (IsShowing(definition.Id))
+    {
+        std::ranges::stable_sort(definition.Abilities, {}, &CreatureAbilityDto::Index);
+        ShowDefinition(definition);
+        CreatureLevelUp.Raise();
+    }
+    SetLevellingUp(false);
+}
+
+void CreatureInfoView::SetLevellingUp(bool isUnderWay)
+{
+    _isLevellingUp = isUnderWay;
+    UpdateCreatureButtons();
+}
+
+void CreatureInfoView::OnBuyClick(ReshuffleItemView& item)
+{
+    const CreatureDto* creature = Definition();
+    if (!creature || item.SlotIndex >= std::ssize(creature->Abilities))
+        return;
+    const CreatureAbilityDto& ability = creature->Abilities[item.SlotIndex];
+    RaisePopup::RaiseWithArgs<ReshufflePopup>(
+        GetObject().GetScope(), _parts.ReshufflePopupLink,
+        ReshufflePopupArgs{.AbilityDto = ability,
+                           .CanBeReshuffled = ability.IsAvailableForUse,
+                           .CreatureType = creature->Type,
+                           .CreatureId = _slot->Data->CreatureId,
+                           .Icon = item.ShowcaseIcon,
+                           .Text = item.ShowcaseText,
+                           .BuyButtons = item.ShowcaseBuyButtons,
+                           .OnClose = {Lifetime(), [this] { ReshufflePopupClosed.Raise(); }},
+                           .OnReshuffle = {Lifetime(), std::bind_front(&CreatureInfoView::OnReshuffle, this)}});
+    ReshufflePopupOpened.Raise();
+}
+
+void CreatureInfoView::OnReshuffle(const CreatureDto& definition)
+{
+    if (!IsShowing(definition.Id))
+        return;
+    ShowDefinition(definition);
+    UpdateCreatureButtons();
+}
+
+} // namespace Brackenvow

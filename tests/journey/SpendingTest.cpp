@@ -1,0 +1,298 @@
+#include "Devices.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/foundation/localization/LocalizationService.h"
+#include "game/services/session/UserService.h"
+
+namespace Brackenvow::Testing
+{
+
+namespace
+{
+
+using namespace testing;
+
+constexpr std::size_t HurtStarter = 5;
+
+class Spending : public Journey
+{
+protected:
+    void LaunchWith(std::function<void(StandIn::Tables&)> editTables)
+    {
+        TestGameOptions options;
+        options.Backend.EditTables = std::move(editTables);
+        Launch(std::move(options));
+    }
+
+    /// By its place among the starters. The list has an order of its own.
+    void OpenCreature(std::size_t starter)
+    {
+        const std::vector<AccountCreatureDto> owned = App->Account().Creatures();
+        const std::string id = owned.at(starter).CreatureId;
+        const auto before =
+            std::ranges::count_if(owned, [&](const auto& each) { return std::string(each.CreatureId) < id; });
+        Tap({"Shortcuts/Creature", fmt::format("CreatureSelection/Card {}", before + 1)});
+        App->AwaitMenu("CreatureInfo");
+    }
+
+    template <class T>
+    T& Part(std::string_view path)
+    {
+        App->Await(path, [&] { return App->Hand().Find(path); });
+        return *App->Hand().Find(path)->GetComponent<T>();
+    }
+
+    std::string TextOf(std::string_view path) { return Part<UI::Text>(path).GetText(); }
+
+    /// Where to tap, once the button can be used.
+    Vector2 Ready(std::string_view button)
+    {
+        App->Await(button, [&] { return Part<UI::Button>(button).Interactable; });
+        return App->Hand().Locate(button);
+    }
+
+    void DoubleTap(std::string_view button)
+    {
+        const Vector2 point = Ready(button);
+        // No answer is handled between the two.
+        App->Hand().Tap(point);
+        if (App->Hand().Find("Loading"))
+            App->Hand().Tap(point);
+    }
+
+    /// On the screen and on the server alike.
+    void ExpectBalances(int coins, int crystals)
+    {
+        App->Await(fmt::format("{} coins and {} crystals", coins, crystals), [&] {
+            return TextOf("Coins/Amount") == fmt::format("{0}({0})", coins) &&
+                   TextOf("Crystals/Amount") == std::to_string(crystals);
+        });
+        const AccountDto account = App->Account().Account();
+        EXPECT_EQ(account.CoinBalance, coins);
+        EXPECT_EQ(account.AllowanceCoinBalance, coins);
+        EXPECT_EQ(account.CrystalBalance, crystals);
+    }
+
+    /// Taps with the wire cut, until the failure has been logged.
+    void TapInVain(std::string_view button, const std::string& logged)
+    {
+        const Vector2 point = Ready(button);
+        App->Backend().Proxy().Cut();
+        App->Hand().Tap(point);
+        App->Await(logged, [&] { return App->Logged.Count(logged) > 0; });
+        App->Backend().Proxy().Restore();
+    }
+
+    CreatureAbilityDto Ability(int creature, int slot)
+    {
+        return App->Account().Creatures().at(creature).CreatureRef->Abilities.at(slot);
+    }
+
+    /// Until the page shows the server's new ability in the first creature's second slot.
+    CreatureAbilityDto AwaitOtherAbilityThan(const CreatureAbilityDto& old)
+    {
+        App->Await("another ability", [&] { return Ability(0, 1).Id != old.Id; });
+        const CreatureAbilityDto ability = Ability(0, 1);
+        const std::string name = App->Get<LocalizationService>().GetText(ability.NameTranslations);
+        App->Await(name, [&] { return TextOf("Ability 2/Name") == name; });
+        return ability;
+    }
+};
+
+TEST_F(Spending, PotionsAreBoughtWithEitherCurrencyAndOnlyOnce)
+{
+    Launch();
+    Tap({"Shortcuts/Shop", "Product 2/Buy", "Plus", "Plus"});
+    DoubleTap("BuyPopup/Buy");
+    ExpectBalances(100, 470);
+
+    // The elixir comes first: the shelf is sorted by the bare number.
+    Tap({"Product 1/Buy"});
+    DoubleTap("BuyPopup/Buy");
+    ExpectBalances(98, 470);
+
+    Tap({"Product 2/Buy"});
+    App->Await("the owned count", [this] { return TextOf("Owned/Count") == "8"; });
+}
+
+TEST_F(Spending, TheShopOffersOnlyWhatHasAPriceAndCanBePaidFor)
+{
+    LaunchWith([](StandIn::Tables& tables) {
+        tables.Economy.NewAccount.Crystals = 19;
+        tables.Products.at(2).CoinPrice.reset();
+    });
+    Tap({"Shortcuts/Shop"});
+    Ready("Product 1/Buy");
+    EXPECT_FALSE(Part<UI::Button>("Product 2/Buy").Interactable);
+    EXPECT_EQ(App->Hand().Find("Product 3"), nullptr);
+}
+
+TEST_F(Spending, AHurtCreatureIsHealedUntilItIsWhole)
+{
+    Launch();
+    OpenCreature(HurtStarter);
+    Tap({"Heal"});
+    App->Hand().Tap(Ready("Potion 2/Use"));
+    App->Await("the healing", [this] { return !Part<UI::Button>("Potion 1/Use").Interactable; });
+
+    const AccountCreatureDto healed = App->Account().Creatures().at(HurtStarter);
+    EXPECT_EQ(healed.HealthCurrent, healed.CreatureRef->HealthMax);
+    EXPECT_EQ(TextOf("Potion 2/Number"), "2");
+}
+
+TEST_F(Spending, LevellingUpUnlocksASlotAndEndsAtTheTopLevel)
+{
+    LaunchWith([](StandIn::Tables& tables) { tables.Economy.CreatureLevels.resize(6); });
+    OpenCreature(0);
+    EXPECT_EQ(TextOf("Level/Value"), "4");
+    EXPECT_NE(App->Hand().Find("Ability 3/Lock"), nullptr);
+
+    int crystals = 500;
+    for (const int price : {100, 120, 140})
+    {
+        EXPECT_EQ(TextOf("LevelUp/Amount"), std::to_string(price));
+        App->Hand().Tap(Ready("LevelUp"));
+        ExpectBalances(100, crystals -= price);
+    }
+    App->Await("the top level", [this] { return App->Hand().Find("TopLevel"); });
+    EXPECT_EQ(TextOf("Level/Value"), "7");
+    EXPECT_EQ(App->Hand().Find("Ability 3/Lock"), nullptr);
+    EXPECT_EQ(App->Hand().Find("LevelUp"), nullptr);
+}
+
+TEST_F(Spending, AnAbilityIsReshuffledInAllThreeWays)
+{
+    Launch();
+    OpenCreature(0);
+    CreatureAbilityDto ability = Ability(0, 1);
+    Tap({"Ability 2"});
+
+    DoubleTap("RegularCoins");
+    Tap({"Continue"});
+    ability = AwaitOtherAbilityThan(ability);
+    ExpectBalances(95, 500);
+
+    DoubleTap("RegularCrystals");
+    Tap({"Continue"});
+    ability = AwaitOtherAbilityThan(ability);
+    ExpectBalances(95, 380);
+
+    App->Hand().Tap(Ready("PremiumCoins"));
+    const std::string picked = TextOf("Candidate 2/Name");
+    // The page behind hears of it although the popup closes at once.
+    Tap({"Candidate 2"});
+    App->Hand().Back();
+    AwaitOtherAbilityThan(ability);
+    EXPECT_EQ(TextOf("Ability 2/Name"), picked);
+    ExpectBalances(83, 380);
+}
+
+TEST_F(Spending, WhatCannotBePaidForOrHasNoPriceIsDisabled)
+{
+    LaunchWith([](StandIn::Tables& tables) {
+        tables.Economy.NewAccount.Crystals = 99;
+        tables.Economy.NewAccount.Allowance = 4;
+        tables.Economy.ReshufflePrices.at(0).CrystalAmount = 99;
+    });
+    OpenCreature(0);
+    EXPECT_FALSE(Part<UI::Button>("LevelUp").Interactable);
+    Tap({"Ability 2"});
+    Ready("RegularCrystals");
+    EXPECT_FALSE(Part<UI::Button>("RegularCoins").Interactable);
+    EXPECT_FALSE(Part<UI::Button>("PremiumCoins").Interactable);
+
+    Tap({"ReshufflePopup/Close", "Ability 4"});
+    App->AwaitText("Unlocks at level 10");
+    EXPECT_EQ(App->Hand().Find("RegularCrystals"), nullptr);
+
+    Tap({"ReshufflePopup/Close", "CreatureInfo/BackButton", "CreatureSelection/BackButton", "Play", "PVP"});
+    App->Await("the fee", [this] { return TextOf("Fee/Amount") == "5"; });
+    EXPECT_FALSE(Part<UI::Button>("Ranked").Interactable);
+}
+
+TEST_F(Spending, TheDailyRewardIsClaimedOnce)
+{
+    Launch();
+    Tap({"DailyReward"});
+    const Vector2 claim = Ready("Claim");
+    EXPECT_EQ(TextOf("Timer"), "00h:00m");
+    const int reward = std::stoi(TextOf("Reward/Amount"));
+    App->Hand().Tap(claim);
+    App->Hand().Tap(claim);
+
+    ExpectBalances(100, 500 + reward);
+    App->Await("the countdown", [this] { return TextOf("Timer").starts_with("23h:"); });
+    EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
+    EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
+}
+
+TEST_F(Spending, FailedRequestsCostNothingAndLeaveTheScreensUsable)
+{
+    Launch();
+    Tap({"DailyReward"});
+    TapInVain("Claim", "ClaimDailyReward:");
+    Ready("Claim");
+    Tap({"DailyRewardPopup/Close", "Shortcuts/Shop", "Product 1/Buy"});
+    TapInVain("BuyPopup/Buy", "Failed to buy product");
+    Tap({"Shop/BackButton"});
+
+    OpenCreature(HurtStarter);
+    TapInVain("LevelUp", "LevelUpCreature:");
+    Ready("LevelUp");
+    Tap({"Ability 2"});
+    TapInVain("RegularCoins", "RequestReshuffle:");
+    App->AwaitText("Failed to reshuffle.");
+    Ready("RegularCoins");
+    Tap({"ReshufflePopup/Close", "Heal"});
+    TapInVain("Potion 1/Use", "UseHealPotion:");
+    App->Await("the potion's return", [this] {
+        if (App->Hand().CanReach("Potions/Retry"))
+            Tap({"Potions/Retry"});
+        return App->Hand().Find("Potion 1/Number") && TextOf("Potion 1/Number") == "5";
+    });
+    ExpectBalances(100, 500);
+}
+
+using AccountScreens = JourneyOnDevices;
+
+TEST_P(AccountScreens, CanBeReachedAndRead)
+{
+    Launch(OnThisDevice());
+    Inspect("account-main");
+    // What to tap, what shows then, and the picture's name.
+    const std::array<const char*, 3> visits[] = {
+        {"Settings", "Music", "settings"},
+        {"Language", "Option 1", "languages"},
+        {GetParam().Language == "en" ? "Option 0" : "Option 1", "Done", nullptr},
+        {"Done", "DailyReward", nullptr},
+        {"DailyReward", "Claim", "reward"},
+        {"DailyRewardPopup/Close", "Shortcuts/Shop", nullptr},
+        {"Shortcuts/Shop", "Product 3", "shop"},
+        {"Shop/BackButton", "Play", nullptr},
+        {"Play", "PVP", nullptr},
+        {"PVP", "Ranked", "ranked"},
+        {"PVPMode/BackButton", "PVP", nullptr},
+        {"SelectMode/BackButton", "Play", nullptr},
+        {"Shortcuts/Creature", "CreatureSelection/Card 6", nullptr},
+        {"CreatureSelection/Card 6", "Heal", "creature"},
+        {"Heal", "Potion 3", "potions"},
+        {"Abilities", "Ability 4", nullptr},
+        {"Ability 4", "Reason", "locked"},
+        {"ReshufflePopup/Close", "Ability 2", nullptr},
+        {"Ability 2", "PremiumCoins", "reshuffle"},
+        {"PremiumCoins", "Candidate 3", "candidates"},
+    };
+    for (const auto& [control, shown, picture] : visits)
+    {
+        Tap({control});
+        App->Await(shown, [&] { return App->Hand().Find(shown); });
+        if (picture)
+            Inspect(std::string("account-") + picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AccountScreens, AccountScreens::All(), AccountScreens::NameOf);
+
+} // namespace
+
+} // namespace Brackenvow::Testing

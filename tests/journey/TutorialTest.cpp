@@ -1,0 +1,181 @@
+#include "Devices.h"
+#include "client-sdk/GameClientManager.h"
+#include "game/battle/creatures/WorldCreature.h"
+#include "game/battle/states/GameOverState.h"
+#include "game/flow/app/MainMenuState.h"
+#include "game/foundation/localization/LocalizationService.h"
+
+namespace Brackenvow::Testing
+{
+
+namespace
+{
+
+template <class Base>
+class WithTutorial : public Base
+{
+protected:
+    using Base::App;
+    using Base::Tap;
+
+    void AwaitHint(std::string_view key) { App->AwaitText(App->template Get<LocalizationService>().GetText(key)); }
+
+    void ReachTheStartButton(TestGameOptions options = {})
+    {
+        options.HasSeenTutorial = false;
+        App.emplace(std::move(options));
+        Tap({"PlayTutorial", "Card 1", "Card 2", "Card 3"});
+    }
+
+    void ExpectAnOrdinaryMenu()
+    {
+        App->AwaitMenu();
+        EXPECT_FALSE(App->template Get<Sdk::GameClientManager>().Vars().TutorialMode());
+        EXPECT_FALSE(App->template Get<CurrentGameData>().IsTutorial);
+        // The tutorial has three creatures only.
+        Tap({"Shortcuts/Creature", "CreatureSelection/Card 6"});
+        App->AwaitMenu("CreatureInfo");
+        App->Engine().Step(2);
+        EXPECT_EQ(App->Hand().Find("Hint"), nullptr);
+        App->Hand().Back();
+        App->AwaitMenu("CreatureSelection");
+    }
+
+    void ExpectNoSecondOffer()
+    {
+        App->Await("the stored status", [this] { return App->Account().Account().ShowTutorial; });
+        App->Restart();
+        App->AwaitMenu();
+        EXPECT_EQ(App->Hand().Find("WelcomePopup"), nullptr);
+    }
+};
+
+class FirstRun : public WithTutorial<JourneyOnDevices>
+{
+protected:
+    /// The hint shows, and the settings are out of reach, as is all else that it does not point at.
+    void Read(const std::string& key)
+    {
+        AwaitHint(key);
+        Inspect(fmt::format("tutorial-{:02}", ++_hints));
+        EXPECT_FALSE(App->Hand().CanReach("Settings")) << key;
+    }
+
+    void CastAtAnEnemy()
+    {
+        const WorldCreature& enemy = *Battle().Teams.EnemyCreatures().at(0);
+        const float health = enemy.HealthCurrent().Value();
+        App->Hand().Drag(App->Hand().Locate("Card1"),
+                         App->Hand().LocateInWorld(enemy.GetTransform().Position() + Axis::Up));
+        App->Await("the blow", [&] { return enemy.HealthCurrent().Value() < health; });
+    }
+
+private:
+    int _hints = 0;
+};
+
+TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
+{
+    App.emplace(OnThisDevice({.HasSeenTutorial = false}));
+    Tap({"PlayTutorial"});
+    Read("ID_TUTORIAL_CHOOSE_PARTY");
+    App->Hand().Back();
+    Tap({"Card 1", "Card 2"});
+    EXPECT_FALSE(App->Hand().CanReach("StartGame"));
+    Tap({"Card 3"});
+    Read("ID_TUTORIAL_START_BATTLE");
+    Tap({"StartGame"});
+
+    Read("ID_TUTORIAL_COMBAT_FIRST_STEP");
+    CastAtAnEnemy();
+    Read("ID_TUTORIAL_COMBAT_SECOND_STEP");
+    Tap({"EndTurn"});
+    App->Await("the third turn", [this] { return Battle().CurrentTurn.Value() == 3; });
+    Tap({"Settings"});
+    Inspect("tutorial-settings");
+    EXPECT_EQ(App->Hand().Find("Surrender"), nullptr);
+    Tap({"Resume"});
+    App->AutoPlayToEnd();
+    App->Hand().Locate("Continue");
+    Inspect("tutorial-result");
+    Tap({"Continue"});
+
+    const AccountDto before = App->Account().Account();
+    const std::pair<const char*, const char*> tour[] = {
+        {"ID_TUTORIAL_CHOOSE_CREATURE", "CreatureSelection/Card 2"},
+        {"ID_TUTORIAL_OPEN_POTIONS", "Heal"},
+        {"ID_TUTORIAL_HEAL", "Potion 1/Use"},
+        {"ID_TUTORIAL_OPEN_ABILITIES", "Abilities"},
+        {"ID_TUTORIAL_LEVEL_UP", "LevelUp"},
+        {"ID_TUTORIAL_CHOOSE_ABILITY", "Ability 2"},
+        {"ID_TUTORIAL_RESHUFFLE", "RegularCrystals"},
+    };
+    for (const auto& [hint, control] : tour)
+    {
+        Read(hint);
+        Tap({control});
+    }
+    App->Hand().Locate("Continue");
+    Inspect("tutorial-reshuffled");
+    Tap({"Continue", "ReshufflePopup/Close"});
+
+    ExpectAnOrdinaryMenu();
+    EXPECT_EQ(App->Account().Account().CrystalBalance, before.CrystalBalance);
+    EXPECT_EQ(App->Logged.Count("UITag not found"), 0);
+    ExpectNoSecondOffer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FirstRun, FirstRun::All(), FirstRun::NameOf);
+
+using TutorialExit = WithTutorial<Journey>;
+
+TEST_F(TutorialExit, SkippingIsRemembered)
+{
+    App.emplace(TestGameOptions{.HasSeenTutorial = false});
+    Tap({"Skip"});
+    ExpectAnOrdinaryMenu();
+    ExpectNoSecondOffer();
+}
+
+TEST_F(TutorialExit, ASearchWithoutAConnection)
+{
+    ReachTheStartButton();
+    const Vector2 start = App->Hand().Locate("StartGame");
+    App->Backend().Proxy().Cut();
+    App->Hand().Tap(start);
+    App->Await("the menu", [this] { return App->IsIn<MainMenuState>(); });
+    App->Backend().Proxy().Restore();
+    ExpectAnOrdinaryMenu();
+}
+
+TEST_F(TutorialExit, ABattleThatLosesItsNode)
+{
+    ReachTheStartButton();
+    Tap({"StartGame"});
+    AwaitHint("ID_TUTORIAL_COMBAT_FIRST_STEP");
+    App->Backend().Proxy().Cut();
+    App->Hand().Locate("Continue");
+    App->Backend().Proxy().Restore();
+    Tap({"Continue"});
+    ExpectAnOrdinaryMenu();
+}
+
+TEST_F(TutorialExit, AStatusThatCannotBeStored)
+{
+    ReachTheStartButton();
+    Tap({"StartGame"});
+    AwaitFirstTurn();
+    App->AutoPlayToEnd();
+    Tap({"Continue", "CreatureSelection/Card 1", "Heal", "Potion 1/Use", "Abilities", "LevelUp", "Ability 2"});
+    const Vector2 close = App->Hand().Locate("ReshufflePopup/Close");
+    App->Backend().Proxy().Cut();
+    App->Hand().Tap(close);
+    App->Await("the menu", [this] { return App->IsIn<MainMenuState>(); });
+    App->Backend().Proxy().Restore();
+    ExpectAnOrdinaryMenu();
+    EXPECT_FALSE(App->Account().Account().ShowTutorial);
+}
+
+} // namespace
+
+} // namespace Brackenvow::Testing
