@@ -72,6 +72,7 @@ TEST_F(SigningIn, EndsInItsFailureWhateverGoesWrong)
     OwnWallet->IsConnected = OwnWallet->Declines = true;
     Controller.StartLogin();
     AwaitNote("failed: nonce or signature is null");
+    EXPECT_FALSE(OwnWallet->IsConnected);
     EXPECT_EQ(Game.Logged.Count("AuthenticationService: SignWeb3NonceAsync:: <color=red>User rejected."), 1);
 
     Game.Finish(Controller.DoSignInAndPreload(OwnWallet->AccountAddress(), "a nonce of my own", "0x00"));

@@ -102,6 +102,9 @@ Task<CurrentUserDto> MetamaskController::SignInWithWallet(CancellationToken toke
 
     const std::string address = _walletKit->AccountAddress();
     const auto [nonce, signature] = co_await _userService->GetAndSignWeb3NonceAsync(address);
+    // Otherwise every further attempt would ask the same silent or mistaken wallet, and never show the dialog.
+    if (nonce && !signature)
+        StartRoutine(_walletKit->DisconnectAsync());
     if (!nonce || !signature)
         throw std::runtime_error("nonce or signature is null");
     co_return co_await SignInWithSignature(address, *nonce, *signature);
