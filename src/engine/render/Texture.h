@@ -12,7 +12,7 @@ struct TextureOptions
 };
 
 /// An image that shaders can sample: (0, 0) is its top left corner, and samples have PREMULTIPLIED alpha.
-/// Shared by whoever shows it. Any thread may make or drop one; only the main thread changes or binds it.
+/// Shared by whoever shows it. Any thread may make or drop one; only the main thread binds it.
 class Texture
 {
 public:
@@ -22,20 +22,14 @@ public:
     int Height() const { return _image.Height(); }
     const Image& GetImage() const { return _image; }
 
-    /// Overwrites a region, as an atlas does when it grows; only the changed rows are uploaded again.
-    void Paste(const Image& source, int x, int y);
-
     /// Uploads the image if need be, and binds it to a texture unit.
     void Bind(int unit = 0) const;
 
 private:
-    void Allocate() const;
-    void UploadStaleRows() const;
+    void Upload() const;
 
     Image _image;
     TextureOptions _options;
     mutable GpuObject _texture;
-    mutable int _staleBegin = 0;
-    mutable int _staleEnd = 0;
 };
 } // namespace Brackenvow

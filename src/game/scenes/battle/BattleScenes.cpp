@@ -8,6 +8,7 @@
 #include "game/battle/creatures/PlaceCreatures.h"
 #include "game/foundation/data/TemplateLibrary.h"
 #include "game/scenes/battle/ArenaScene.h"
+#include "game/scenes/battle/BattleAssetPreloader.h"
 #include "game/scenes/battle/BattleScreen.h"
 #include "game/scenes/battle/ResultPopups.h"
 #include "game/scenes/battle/TalvorGameInstaller.h"
@@ -31,6 +32,7 @@ PlaceCreatures& BuildFormation(Scene& scene)
 void BuildGameScene(Scene& scene)
 {
     Container& scope = scene.GetScope();
+    scope.Resolve<BattleAssetPreloader>().Start();
     scope.BindInstance<Game>(scene.CreateObject("Game").AddComponent<Game>());
     BuildBattleScreen(scene);
     TalvorGameInstaller(BuildFormation(scene)).InstallBindings(scope);
@@ -44,6 +46,7 @@ void RegisterBattleScenes(World& world)
     Container& project = world.PersistentScene().GetScope();
     const AssetCatalogue& catalogue = project.Resolve<AssetCatalogue>();
 
+    project.BindInstance(std::make_shared<BattleAssetPreloader>(catalogue));
     world.RegisterScene("Game", {.Build = BuildGameScene});
     for (const char* arena : {"FernGlade", "TidalCove", "BoneHollow", "EmberRidge"})
         world.RegisterScene(arena, ArenaScene(catalogue, arena));
