@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "FrameMeter.h"
 
+#include "engine/platform/Heap.h"
 #include "engine/ui/views/Signals.h"
 #include "engine/ui/views/Tag.h"
 #include "engine/ui/views/View.h"
@@ -157,6 +158,7 @@ double MeasureGrowth()
 
 void Game(Arguments)
 {
+    UseOneHeap();
     std::vector<Session> sessions;
     for (const char* arena : Arenas)
         sessions.push_back(PlaySession(arena));

@@ -1,6 +1,7 @@
 #include "player/Brackenvow.h"
 
 #include "engine/platform/Engine.h"
+#include "engine/platform/Heap.h"
 #include "player/CommandLine.h"
 
 #include <cstdio>
@@ -40,6 +41,7 @@ bool Attempt(BrackenvowGame& game, int exitCode, auto step)
 
 BrackenvowGame* BrackenvowStart(int argumentCount, const char* const* arguments)
 {
+    UseOneHeap();
     auto* game = new BrackenvowGame;
     const std::vector<std::string> words(arguments, arguments + argumentCount);
     CommandLine line;
