@@ -7,6 +7,7 @@
 #include "engine/platform/Clipboard.h"
 #include "game/foundation/data/ServerData.h"
 #include "game/services/sign-in/MetamaskController.h"
+#include "game/services/sign-in/Web3ContractDataProvider.h"
 #include "stand-in/accounts/ChainLedger.h"
 #include "support/ScreenTexts.h"
 #include "support/game/TestGame.h"
@@ -41,7 +42,8 @@ std::string ScanScreen(TestGame& game, const std::string& screenshot)
 
 void SignOut(TestGame& game)
 {
-    game.Get<UserService>().Logout();
+    game.Hand().Tap("Settings");
+    game.Hand().Tap("SignOut");
     game.AwaitMenu("Login");
 }
 
@@ -175,9 +177,8 @@ TEST_F(WalletJourney, TheAllowanceButtonApprovesAHundredCoinsOnTheChain)
     // A later run signs in with the device, and has not touched the wallet when the button is pressed.
     game.Restart();
     game.AwaitMenu();
-    const UserService& user = game.Get<UserService>();
-    game.Await("the wallet's coins on top of the account's", [&] { return user.Coins().Value() == 350; });
-    EXPECT_EQ(user.AllowanceCoins().Value(), 0);
+    // The allowance, and the wallet's coins on top of the account's.
+    game.Await("the coins", [&] { return std::ranges::count(ShownTexts(game.GetWorld()), "0(350)") == 1; });
 
     // The content cannot know where a test's token is.
     const auto contract =
@@ -185,12 +186,11 @@ TEST_F(WalletJourney, TheAllowanceButtonApprovesAHundredCoinsOnTheChain)
     contract->ContractAddress = token;
     contract->SenderAddress = Spender.ToString();
 
-    const Vector2 button = game.Hand().Locate("Allowance");
-    game.Engine().Screenshot("wallet-allowance");
-    game.Hand().Tap(button);
+    game.Hand().Tap("Coins/Allowance");
     AwaitPeer("the approval", [&] { return _peer.Do("allowance", Spender.ToString()).Text() != "0"; });
     EXPECT_EQ(_peer.Do("allowance", Spender.ToString()).Text(), "100000000000000000000");
-    game.Await("the allowance", [&] { return user.AllowanceCoins().Value() == 100; });
+    game.AwaitText("100(350)");
+    game.Engine().Screenshot("wallet-allowance");
     EXPECT_THAT(game.Logged.Problems(), testing::IsEmpty());
 }
 
@@ -215,6 +215,10 @@ TEST(WalletDialog, WithoutAProjectIdItSaysWhatToSetAndEveryWayOutEndsTheSignIn)
         leave();
         game.Await("the failure", [&] { return game.Logged.Count("Modal Closed OR Connection error") > 0; });
     }
+
+    // Closing the game is one more.
+    game.Hand().Tap("SignIn/Buttons/Wallet");
+    game.Hand().Locate("SetupHelp/OK");
 }
 
 } // namespace
