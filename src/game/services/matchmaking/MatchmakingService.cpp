@@ -123,10 +123,11 @@ void MatchmakingService::ReportNotFound()
 void MatchmakingService::CancelMatchmaking(Reply<bool> reply)
 {
     const auto cancelled = [this, reply] {
-        _search.Cancel();
         _audioService.PlayOneShot("matchmaking_canceled", AudioChannel::Sfx);
         reply(true);
     };
+    // At once: by the time of the answer, another search may have begun.
+    _search.Cancel();
     _isSearching = false;
     if (!Game())
         return cancelled();
