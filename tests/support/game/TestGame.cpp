@@ -124,12 +124,15 @@ State* TestGame::BattleState()
 void TestGame::Await(std::string_view what, const std::function<bool()>& condition)
 {
     const auto hasQuit = [this] { return GetWorld().ExitCode().has_value(); };
-    if (_engine->RunUntil([&] { return hasQuit() || condition(); }, Patience) && !hasQuit())
-        return;
+    if (!_engine->RunUntil([&] { return hasQuit() || condition(); }, Patience) || hasQuit())
+        Fail(fmt::format("Waited in vain for {}", what));
+}
 
+void TestGame::Fail(std::string_view problem)
+{
     std::vector<std::string> lines = Logged.Texts();
     lines.erase(lines.begin(), lines.end() - std::min<std::ptrdiff_t>(std::ssize(lines), 25));
-    throw std::runtime_error(fmt::format("Waited in vain for {}.\nThe screen shows: {}\nThe log ends:\n{}", what,
+    throw std::runtime_error(fmt::format("{}.\nThe screen shows: {}\nThe log ends:\n{}", problem,
                                          fmt::join(ShownTexts(GetWorld()), " | "), fmt::join(lines, "\n")));
 }
 

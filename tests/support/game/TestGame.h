@@ -74,6 +74,9 @@ public:
     /// Runs frames until `condition` holds.
     void Await(std::string_view what, const std::function<bool()>& condition);
 
+    /// Throws `problem` with what the screen shows and the last lines of the log.
+    [[noreturn]] void Fail(std::string_view problem);
+
     template <class T>
     T Finish(Task<T> task)
     {
