@@ -46,8 +46,8 @@ void BuildProjectScope(Scene& persistent, const LaunchOptions& options)
 
     if (!scope.TryResolve<Net::HubTimeouts>())
         scope.BindInstance(std::make_shared<Net::HubTimeouts>());
-    InstallProjectServices(persistent);
-    InstallAppStates(scope);
+    TalvorInstaller::InstallBindings(persistent);
+    TalvorAppStatesInstaller::InstallBindings(scope);
     scope.BindNew<StateFactory<BootstrapState>, IStateFactory>();
 }
 

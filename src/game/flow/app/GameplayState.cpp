@@ -50,8 +50,6 @@ void GameplayState::OnEnter()
     WhileCurrent +=
         _world->GetSystem<UI::Signals>().Listen(UiIds::Signals::GoToMenu, [this] { LoadBackToMenu(false); });
     _connectionLostView = UI::Find<UI::View>(*_world, UiIds::Views::LostConnection);
-    // The menu's watcher may have left it up, and has gone with its scene.
-    HideConnectionView();
 
     WhileCurrent += _multiplayerService->OnStartReconnecting.Subscribe(this, &GameplayState::StartReconnecting);
     WhileCurrent += _multiplayerService->OnReconnected.Subscribe(this, &GameplayState::OnReconnected);

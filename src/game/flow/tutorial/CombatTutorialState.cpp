@@ -1,5 +1,7 @@
 #include "game/flow/tutorial/CombatTutorialState.h"
 
+#include "engine/scene/World.h"
+#include "engine/ui/views/Popup.h"
 #include "game/battle/Game.h"
 #include "game/battle/GameRuntimeData.h"
 #include "game/battle/creatures/WorldCreature.h"
@@ -57,8 +59,8 @@ void CombatTutorialState::OnUpdate(float deltaTime)
 
 bool CombatTutorialState::WantsHints() const
 {
-    // The fade lies over popups too, so it must make way for those that end the battle.
-    if (_isDisconnected || !_game->Current<PlayerTurnState>())
+    // The fade lies over popups too, so it must make way for them.
+    if (!_game->Current<PlayerTurnState>() || _game->GetWorld().FindComponent<UI::Popup>())
         return false;
     const auto isCasting = [](const auto& creature) { return creature->IsCreatureInAbilityExecutingState(); };
     return !_runtimeData->IsEnemyTurn.Value() && _runtimeData->CurrentTurn.Value() < FirstTurnWithoutHints &&
@@ -70,7 +72,6 @@ void CombatTutorialState::OnDisconnect()
     const auto* turn = _game->Current<PlayerTurnState>();
     if (_game->Current<GameOverState>() || (turn && !turn->LostConnectionAvailable()))
         return;
-    _isDisconnected = true;
     RaisePopup::RaiseWithArgs<LostConnectionPopupUI>(
         _container, _currentGameData->LostConnectionPopupLink,
         Reply<>(Lifetime(), [this] { _tutorialGameData->OnConnectionLost.Raise(); }));

@@ -37,7 +37,6 @@ private:
     Injected<Game> _game;
     bool _isHinting = false;
     bool _hasShownFirstStep = false;
-    bool _isDisconnected = false;
 };
 
 } // namespace Brackenvow

@@ -8,6 +8,7 @@
 #include "engine/ui/views/ViewContainer.h"
 #include "game/battle/effects/VFXService.h"
 #include "game/foundation/data/CurrentGameData.h"
+#include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/creatures/CreatureAbilitiesInfo.h"
@@ -62,6 +63,10 @@ void CreatureInfoView::OnShow()
     _whileShown +=
         _parts.PotionsContainer->OnRequestUpdate.Subscribe(this, &CreatureInfoView::PotionsContainerOnOnRequestUpdate);
     _whileShown += _userService->Crystals().OnValueChanged().Subscribe([this](auto&&...) { UpdateCreatureButtons(); });
+    _whileShown += _localizationService->OnLocaleChanged.Subscribe([this] {
+        if (Definition())
+            _parts.AbilitiesInfo->Initialize(*Definition());
+    });
 }
 
 void CreatureInfoView::OnHide()
@@ -201,8 +206,19 @@ void CreatureInfoView::OnLevelledUp(CreatureDto definition)
         std::ranges::stable_sort(definition.Abilities, {}, &CreatureAbilityDto::Index);
         ShowDefinition(definition);
         CreatureLevelUp.Raise();
+        // The answer does not say whether the new health came with the level.
+        _accountCreatureService->GetById(definition.Id,
+                                         {Lifetime(), std::bind_front(&CreatureInfoView::ShowHealth, this)});
     }
     SetLevellingUp(false);
+}
+
+void CreatureInfoView::ShowHealth(const AccountCreatureDto& owned)
+{
+    if (!IsShowing(owned.CreatureId))
+        return;
+    _slot->Data->HealthCurrent = owned.HealthCurrent;
+    _slot->UpdateData(CreatureDto(*Definition()));
 }
 
 void CreatureInfoView::SetLevellingUp(bool isUnderWay)
@@ -235,6 +251,10 @@ void CreatureInfoView::OnReshuffle(const CreatureDto& definition)
 {
     if (!IsShowing(definition.Id))
         return;
+    // The tutorial's level-up was only pretended, and its reshuffle is free.
+    _slot->Data->HealthCurrent = std::min(_slot->Data->HealthCurrent, definition.HealthMax);
+    if (_currentGameData->IsTutorial)
+        _userService->GetCurrent();
     ShowDefinition(definition);
     UpdateCreatureButtons();
 }

@@ -15,6 +15,7 @@ class CreatureCardUI;
 class CreatureOnMainMenu;
 class CreaturesCardsContainer;
 class PotionCardUI;
+class LocalizationService;
 class PotionsContainer;
 class ReshuffleItemView;
 class VFXService;
@@ -91,6 +92,7 @@ private:
     void PlayHeal();
     void PretendLevelUp();
     void OnLevelledUp(CreatureDto definition);
+    void ShowHealth(const AccountCreatureDto& owned);
     void SetLevellingUp(bool isUnderWay);
     void OnReshuffle(const CreatureDto& definition);
 
@@ -103,6 +105,7 @@ private:
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;
     Injected<SDKWrappers::AccountEquipmentService> _accountEquipmentService;
     Injected<CurrentGameData> _currentGameData;
+    Injected<LocalizationService> _localizationService;
     Injected<VFXService> _vfxService;
     Injected<AudioService> _audioService;
 };

@@ -36,7 +36,7 @@ void BuildGameScene(Scene& scene)
     scope.BindInstance<Game>(scene.CreateObject("Game").AddComponent<Game>());
     BuildBattleScreen(scene);
     TalvorGameInstaller(BuildFormation(scene)).InstallBindings(scope);
-    InstallAppStates(scope);
+    TalvorAppStatesInstaller::InstallBindings(scope);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "game/scenes/battle/CombatHints.h"
 
 #include "engine/ui/Group.h"
-#include "game/battle/GameRuntimeData.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/scenes/theme/Widgets.h"
 
@@ -13,21 +12,15 @@ namespace
 
 using namespace UI;
 
-/// Shows a hint's parchment while the tutorial has its text switched on. The tutorial never takes its last hint down,
-/// so a hint also bows out by itself once the first turns are over.
+/// Shows a hint's parchment while the tutorial has its text switched on.
 class HintCard final : public Component
 {
 public:
     explicit HintCard(GameObject& text) : _text(text) {}
 
 private:
-    void OnLateUpdate(float) override
-    {
-        const bool applies = !_runtimeData->IsEnemyTurn.Value() && _runtimeData->CurrentTurn.Value() < 3;
-        GetObject().GetComponent<Group>()->Opacity = applies && _text->IsActiveSelf() ? 1 : 0;
-    }
+    void OnLateUpdate(float) override { GetObject().GetComponent<Group>()->Opacity = _text->IsActiveSelf() ? 1 : 0; }
 
-    Injected<GameRuntimeData> _runtimeData;
     Handle<GameObject> _text;
 };
 

@@ -15,7 +15,7 @@
 namespace Brackenvow
 {
 
-void InstallAppStates(Container& scope)
+void TalvorAppStatesInstaller::InstallBindings(Container& scope)
 {
     scope.Resolve<StatesFactoryProviderService>()
         .RegisterFactories<BootstrapState, LoadingState, MainMenuState, MatchmakingState, AppStates::ReconnectingState,

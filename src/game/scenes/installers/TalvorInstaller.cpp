@@ -99,7 +99,7 @@ void BindSDKServices(Container& scope)
 
 } // namespace
 
-void InstallProjectServices(Scene& persistent)
+void TalvorInstaller::InstallBindings(Scene& persistent)
 {
     Container& scope = persistent.GetScope();
     persistent.CreateObject("MainThreadExecutor").AddComponent<CorvaneCoroutineDispatcher>();

@@ -7,6 +7,10 @@ class Scene;
 
 /// Creates the persistent objects and binds the services that last for the whole run, after the data assets. Call it
 /// while the persistent scene is being built.
-void InstallProjectServices(Scene& persistent);
+class TalvorInstaller
+{
+public:
+    static void InstallBindings(Scene& persistent);
+};
 
 } // namespace Brackenvow

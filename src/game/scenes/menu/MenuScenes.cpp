@@ -44,7 +44,7 @@ void BuildMainMenu(Scene& scene)
     MenuLayout menu(scene);
     for (const auto add : MenuParts)
         add(menu);
-    InstallAppStates(scene.GetScope());
+    TalvorAppStatesInstaller::InstallBindings(scene.GetScope());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/scenes/menu/MenuWidgets.h"
+#include "engine/ui/views/TutorialHighlight.h"
 
 namespace Brackenvow
 {
@@ -56,6 +57,8 @@ LoadStatus::LoadStatus(Node node)
     Theme::AddLabel(failure.Child("Message").Dock(Edge::Top, 60, {20, 12}), "ID_LOAD_FAILED", Theme::Body);
     Retry = Theme::AddButton(failure.Child("Retry").Size(220, 56).At(Anchor::Bottom, 0, 22), "ID_RETRY_TEXT",
                              Theme::ButtonKind::Secondary, "ui_refresh");
+    // The tutorial cannot go on until the player has tried again.
+    failure.Add<TutorialHighlight>().SetEnabled(true);
     Parts = {loader.Object(), failure.Object()};
 }
 

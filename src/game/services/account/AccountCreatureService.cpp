@@ -19,6 +19,14 @@ void OrderAbilities(AccountCreatureDto& creature)
         std::ranges::stable_sort(creature.CreatureRef->Abilities, {}, &CreatureAbilityDto::Index);
 }
 
+auto WithOrderedAbilities(Reply<const AccountCreatureDto&> reply)
+{
+    return [reply](AccountCreatureDto creature) {
+        OrderAbilities(creature);
+        reply(creature);
+    };
+}
+
 void Spend(UserService& user, CurrencyType currency, const Decimal& price)
 {
     if (currency == CurrencyType::Coin)
@@ -53,13 +61,9 @@ void AccountCreatureService::GetAll(Reply<const std::vector<AccountCreatureDto>&
 
 void AccountCreatureService::GetById(const std::string& creatureId, Reply<const AccountCreatureDto&> reply)
 {
-    const auto onCreature = [reply](AccountCreatureDto creature) {
-        OrderAbilities(creature);
-        reply(creature);
-    };
     if (const auto creatures = IfSignedIn(&Sdk::GameClientManager::AccountCreatureService))
-        BackendCalls(Logger).Send("AccountCreatureService: GetById:", creatures->GetById(creatureId), onCreature,
-                                  BackendCalls::FailureOf(reply));
+        BackendCalls(Logger).Send("AccountCreatureService: GetById:", creatures->GetById(creatureId),
+                                  WithOrderedAbilities(reply), BackendCalls::FailureOf(reply));
 }
 
 void AccountCreatureService::UseHealPotion(const std::string& creatureId, const AccountCreatureUseHealDto& healDto,
@@ -67,7 +71,7 @@ void AccountCreatureService::UseHealPotion(const std::string& creatureId, const 
 {
     if (const auto creatures = IfSignedIn(&Sdk::GameClientManager::AccountCreatureService))
         BackendCalls(Logger).Send("AccountCreatureService: UseHealPotion:", creatures->UseHeal(creatureId, healDto),
-                                  std::move(reply));
+                                  WithOrderedAbilities(reply), BackendCalls::FailureOf(reply));
 }
 
 void AccountCreatureService::LevelUpCreature(const std::string& creatureId, Reply<const CreatureDto&> reply)

@@ -18,6 +18,13 @@ void MainMenuConnectionChecker::OnStart()
     StartRoutine(Watch());
 }
 
+void MainMenuConnectionChecker::OnDestroy()
+{
+    // The view outlasts the menu, and nobody else would take it down.
+    if (_connectionLostView && _connectionLostView->IsShown())
+        _connectionLostView->Hide();
+}
+
 Routine MainMenuConnectionChecker::Watch()
 {
     while (true)

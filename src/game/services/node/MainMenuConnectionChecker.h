@@ -10,6 +10,7 @@ namespace Brackenvow
 class MainMenuConnectionChecker final : public Component
 {
     void OnStart() override;
+    void OnDestroy() override;
     Routine Watch();
     void OnPing(bool hasConnection);
 
