@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "game/battle/states/ServerEventQueue.h"
 #include "game/flow/app/MainMenuState.h"
 
 namespace Brackenvow::Testing
@@ -62,7 +63,9 @@ TEST_F(BadLuck, ABattleGoesOnToItsEndOnceTheConnectionIsBack)
     App->Engine().Run(0.5);
     App->Engine().Screenshot("journey-connection-lost");
     Wire().Restore();
-    App->Await("the resumption", [this] { return App->IsIn<PlayerTurnState>() && !App->Shows(TryingAgain); });
+    App->Await("the resumption",
+               [&news = App->Get<ServerEventQueue>()] { return !news.AwaitsRoomState && news.Events.empty(); });
+    App->Await("the notice to go", [this] { return !App->Shows(TryingAgain); });
     EXPECT_EQ(Battle().CurrentTurn.Value(), turn);
 
     App->AutoPlayToEnd();
