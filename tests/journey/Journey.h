@@ -23,7 +23,7 @@ protected:
     void Tap(std::initializer_list<std::string_view> controls)
     {
         for (const std::string_view control : controls)
-            App->Hand().Tap(control);
+            App->Hand().Tap(App->AwaitUsable(control));
     }
 
     /// On the party page.

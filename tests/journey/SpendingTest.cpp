@@ -2,7 +2,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/localization/LocalizationService.h"
-#include "game/services/session/UserService.h"
+#include "game/foundation/ui/RaisePopup.h"
+#include "game/menus/reshuffle/ReshuffleResultPopups.h"
 
 namespace Brackenvow::Testing
 {
@@ -44,20 +45,11 @@ protected:
 
     std::string TextOf(std::string_view path) { return Part<UI::Text>(path).GetText(); }
 
-    /// Where to tap, once the button can be used.
-    Vector2 Ready(std::string_view button)
+    /// From the first frame on, a second tap would not reach it.
+    void Pay(std::string_view button)
     {
-        App->Await(button, [&] { return Part<UI::Button>(button).Interactable; });
-        return App->Hand().Locate(button);
-    }
-
-    void DoubleTap(std::string_view button)
-    {
-        const Vector2 point = Ready(button);
-        // No answer is handled between the two.
-        App->Hand().Tap(point);
-        if (App->Hand().Find("Loading"))
-            App->Hand().Tap(point);
+        Tap({button});
+        EXPECT_FALSE(App->Hand().CanReach(button)) << button;
     }
 
     /// On the screen and on the server alike.
@@ -76,7 +68,7 @@ protected:
     /// Taps with the wire cut, until the failure has been logged.
     void TapInVain(std::string_view button, const std::string& logged)
     {
-        const Vector2 point = Ready(button);
+        const Vector2 point = App->AwaitUsable(button);
         App->Backend().Proxy().Cut();
         App->Hand().Tap(point);
         App->Await(logged, [&] { return App->Logged.Count(logged) > 0; });
@@ -103,12 +95,12 @@ TEST_F(Spending, PotionsAreBoughtWithEitherCurrencyAndOnlyOnce)
 {
     Launch();
     Tap({"Shortcuts/Shop", "Product 2/Buy", "Plus", "Plus"});
-    DoubleTap("BuyPopup/Buy");
+    Pay("BuyPopup/Buy");
     ExpectBalances(100, 470);
 
     // The elixir comes first: the shelf is sorted by the bare number.
     Tap({"Product 1/Buy"});
-    DoubleTap("BuyPopup/Buy");
+    Pay("BuyPopup/Buy");
     ExpectBalances(98, 470);
 
     Tap({"Product 2/Buy"});
@@ -122,7 +114,7 @@ TEST_F(Spending, TheShopOffersOnlyWhatHasAPriceAndCanBePaidFor)
         tables.Products.at(2).CoinPrice.reset();
     });
     Tap({"Shortcuts/Shop"});
-    Ready("Product 1/Buy");
+    App->AwaitUsable("Product 1/Buy");
     EXPECT_FALSE(Part<UI::Button>("Product 2/Buy").Interactable);
     EXPECT_EQ(App->Hand().Find("Product 3"), nullptr);
 }
@@ -132,7 +124,7 @@ TEST_F(Spending, AHurtCreatureIsHealedUntilItIsWhole)
     Launch();
     OpenCreature(HurtStarter);
     Tap({"Heal"});
-    App->Hand().Tap(Ready("Potion 2/Use"));
+    Tap({"Potion 2/Use"});
     App->Await("the healing", [this] { return !Part<UI::Button>("Potion 1/Use").Interactable; });
 
     const AccountCreatureDto healed = App->Account().Creatures().at(HurtStarter);
@@ -151,7 +143,7 @@ TEST_F(Spending, LevellingUpUnlocksASlotAndEndsAtTheTopLevel)
     for (const int price : {100, 120, 140})
     {
         EXPECT_EQ(TextOf("LevelUp/Amount"), std::to_string(price));
-        App->Hand().Tap(Ready("LevelUp"));
+        Tap({"LevelUp"});
         ExpectBalances(100, crystals -= price);
     }
     App->Await("the top level", [this] { return App->Hand().Find("TopLevel"); });
@@ -167,17 +159,17 @@ TEST_F(Spending, AnAbilityIsReshuffledInAllThreeWays)
     CreatureAbilityDto ability = Ability(0, 1);
     Tap({"Ability 2"});
 
-    DoubleTap("RegularCoins");
+    Pay("RegularCoins");
     Tap({"Continue"});
     ability = AwaitOtherAbilityThan(ability);
     ExpectBalances(95, 500);
 
-    DoubleTap("RegularCrystals");
+    Pay("RegularCrystals");
     Tap({"Continue"});
     ability = AwaitOtherAbilityThan(ability);
     ExpectBalances(95, 380);
 
-    App->Hand().Tap(Ready("PremiumCoins"));
+    Tap({"PremiumCoins"});
     const std::string picked = TextOf("Candidate 2/Name");
     // The page behind hears of it although the popup closes at once.
     Tap({"Candidate 2"});
@@ -193,11 +185,12 @@ TEST_F(Spending, WhatCannotBePaidForOrHasNoPriceIsDisabled)
         tables.Economy.NewAccount.Crystals = 99;
         tables.Economy.NewAccount.Allowance = 4;
         tables.Economy.ReshufflePrices.at(0).CrystalAmount = 99;
+        tables.Economy.ReshufflePrices.pop_back();
     });
     OpenCreature(0);
     EXPECT_FALSE(Part<UI::Button>("LevelUp").Interactable);
     Tap({"Ability 2"});
-    Ready("RegularCrystals");
+    App->AwaitUsable("RegularCrystals");
     EXPECT_FALSE(Part<UI::Button>("RegularCoins").Interactable);
     EXPECT_FALSE(Part<UI::Button>("PremiumCoins").Interactable);
 
@@ -210,11 +203,27 @@ TEST_F(Spending, WhatCannotBePaidForOrHasNoPriceIsDisabled)
     EXPECT_FALSE(Part<UI::Button>("Ranked").Interactable);
 }
 
+TEST_F(Spending, APremiumReshuffleShowsOnlyTheCandidatesThatCameAndTakesOnePick)
+{
+    Launch();
+    const AbilityDto candidate = Ability(0, 1);
+    int picks = 0;
+    RaisePopup::RaiseWithArgs<ReshufflePremiumResultPopup>(
+        App->Get<Container>(), "ReshufflePremiumResultPopup", CreatureType::Brimlet, std::vector{candidate, candidate},
+        Reply<const AbilityDto&>({}, [&picks](const AbilityDto&) { ++picks; }));
+    UI::Button& other = Part<UI::Button>("Candidate 2");
+    EXPECT_EQ(App->Hand().Find("Candidate 3"), nullptr);
+
+    Tap({"Candidate 1"});
+    other.Click();
+    EXPECT_EQ(picks, 1);
+}
+
 TEST_F(Spending, TheDailyRewardIsClaimedOnce)
 {
     Launch();
     Tap({"DailyReward"});
-    const Vector2 claim = Ready("Claim");
+    const Vector2 claim = App->AwaitUsable("Claim");
     EXPECT_EQ(TextOf("Timer"), "00h:00m");
     const int reward = std::stoi(TextOf("Reward/Amount"));
     App->Hand().Tap(claim);
@@ -231,18 +240,18 @@ TEST_F(Spending, FailedRequestsCostNothingAndLeaveTheScreensUsable)
     Launch();
     Tap({"DailyReward"});
     TapInVain("Claim", "ClaimDailyReward:");
-    Ready("Claim");
+    App->AwaitUsable("Claim");
     Tap({"DailyRewardPopup/Close", "Shortcuts/Shop", "Product 1/Buy"});
     TapInVain("BuyPopup/Buy", "Failed to buy product");
     Tap({"Shop/BackButton"});
 
     OpenCreature(HurtStarter);
     TapInVain("LevelUp", "LevelUpCreature:");
-    Ready("LevelUp");
+    App->AwaitUsable("LevelUp");
     Tap({"Ability 2"});
     TapInVain("RegularCoins", "RequestReshuffle:");
     App->AwaitText("Failed to reshuffle.");
-    Ready("RegularCoins");
+    App->AwaitUsable("RegularCoins");
     Tap({"ReshufflePopup/Close", "Heal"});
     TapInVain("Potion 1/Use", "UseHealPotion:");
     App->Await("the potion's return", [this] {

@@ -119,6 +119,7 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     Inspect("tutorial-reshuffled");
     Tap({"Continue", "ReshufflePopup/Close"});
 
+    App->AwaitText(fmt::format("{}\\100", before.Statistic->LevelExperience));
     ExpectAnOrdinaryMenu();
     EXPECT_EQ(App->Account().Account().CrystalBalance, before.CrystalBalance);
     EXPECT_EQ(App->Logged.Count("UITag not found"), 0);

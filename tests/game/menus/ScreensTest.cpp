@@ -96,7 +96,7 @@ TEST_P(MenuScreens, EveryPageCanBeReachedReadAndLeft)
     GoBackTo("SelectMode");
 
     Visit("PVP", "PVPMode");
-    Hand.Tap("Ranked");
+    Hand.Tap(Game.AwaitUsable("Ranked"));
     Game.AwaitMenu("PartySelection");
     EXPECT_EQ(Game.Get<CurrentGameData>().GameMode, GameMode::PVPRanked);
     Hand.Tap("Card 1");

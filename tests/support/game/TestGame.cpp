@@ -3,6 +3,7 @@
 #include "client-sdk/GameClient.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/views/Signals.h"
 #include "engine/ui/views/Tag.h"
 #include "engine/ui/views/View.h"
@@ -155,6 +156,16 @@ bool TestGame::Shows(std::string_view text)
 void TestGame::AwaitText(std::string_view text)
 {
     Await(fmt::format("the text \"{}\"", text), [&] { return Shows(text); });
+}
+
+Vector2 TestGame::AwaitUsable(std::string_view control)
+{
+    Await(fmt::format("\"{}\" to be usable", control), [&] {
+        const GameObject* object = Hand().Find(control);
+        const auto* found = object ? object->GetComponent<UI::Control>() : nullptr;
+        return object && (!found || found->Interactable);
+    });
+    return Hand().Locate(control);
 }
 
 void TestGame::ChooseParty(std::vector<int> places)

@@ -88,6 +88,8 @@ public:
     void AwaitMenu(const std::string& view = "MainMenu");
     void AwaitText(std::string_view text);
     bool Shows(std::string_view text);
+    /// Where to tap a control, once it is no longer greyed out, as many are until their price has come.
+    Vector2 AwaitUsable(std::string_view control);
 
     /// Makes the account's creatures at those places the party of the current match.
     void ChooseParty(std::vector<int> places = {0, 1, 2});
