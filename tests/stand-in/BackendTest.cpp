@@ -92,7 +92,7 @@ TEST_F(Backend, ANewAccountGivesEveryScreenSomethingToDo)
         EXPECT_FALSE(ids.contains(creature.CreatureId));
 
     Client.Vars().SetTutorialMode(true);
-    EXPECT_TRUE(Player.Creatures().at(2).CreatureRef->ForTutorialMode);
+    EXPECT_EQ(Player.Creatures().size(), 3u);
     EXPECT_TRUE(Items().at(2).ForTutorialMode);
     EXPECT_TRUE(Get(Client.AccountService()->SetTutorialStatus(true)).ShowTutorial);
     EXPECT_TRUE(Get(Client.UserService()->ModifyCurrent({})).Account->ShowTutorial);

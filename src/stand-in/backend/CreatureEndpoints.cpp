@@ -90,6 +90,7 @@ private:
     AccountCreatureDto Describe(const Call& call, const OwnedCreature& creature) const
     {
         const std::string name = EnumName(creature.Type);
+        // Never marked as `ForTutorialMode`: the menu would dress it at random, unlike its portrait and the battle.
         CreatureDto definition{
             .Id = creature.Id,
             .Name = name,
@@ -101,7 +102,6 @@ private:
             .Level = creature.Level,
             .HealthMax = creature.HealthMax,
             .Abilities = _realm.Content.AbilitiesOf(creature),
-            .ForTutorialMode = creature.IsTutorial,
             .NftMetadata = NftMetadataDto{.Name = name, .Attributes = std::make_shared<PartMap>(creature.Parts)}};
         return {.CreatureId = creature.Id,
                 .AccountId = call.AccountId,

@@ -33,7 +33,9 @@ void ProfileRankingUI::RankOnOnValueChanged()
 void ProfileRankingUI::OnFee(const GameFeeDto& fee)
 {
     _parts.EntryFee->SetText(fee.CoinAmount.value_or(0).ToString());
-    _parts.BlockButton->Initialize(fee.CoinAmount, fee.CrystalAmount);
+    // Without the table of ranks there is nothing to play for.
+    if (const auto [current, next] = AccountRankHelper::GetToNext(_userService->RankPoints().Value()); current)
+        _parts.BlockButton->Initialize(fee.CoinAmount, fee.CrystalAmount);
 }
 
 } // namespace Brackenvow
