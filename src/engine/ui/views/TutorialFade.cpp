@@ -1,8 +1,10 @@
 #include "engine/ui/views/TutorialFade.h"
 
 #include "base/Scheduler.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/drawing/Painter.h"
 #include "engine/ui/views/TutorialHighlight.h"
+#include "engine/ui/views/ViewContainer.h"
 
 #include <algorithm>
 
@@ -42,6 +44,9 @@ std::vector<Rect> TutorialFade::Windows() const
     for (const Handle<TutorialHighlight>& highlight : _highlights)
     {
         if (!highlight || !highlight->IsActiveAndEnabled())
+            continue;
+        // A window on something that has stepped aside would frame nothing.
+        if (const auto* view = highlight->GetObject().GetComponentInParent<ViewContainer>(); view && view->IsHidden())
             continue;
         const Rect bounds = highlight->GetRect().CanvasBounds().Grown(highlight->Margin);
         Rect window{GetRect().ToLocal(bounds.Min), GetRect().ToLocal(bounds.Max)};
