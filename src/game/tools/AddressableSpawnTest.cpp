@@ -8,6 +8,7 @@
 #include "game/battle/creatures/CreatureGeneratorDataProvider.h"
 #include "game/battle/creatures/UnitAnimator.h"
 #include "game/battle/creatures/WorldCreature.h"
+#include "game/battle/ui/CreatureBar.h"
 
 #include <fmt/core.h>
 
@@ -92,6 +93,8 @@ Routine AddressableSpawnTest::CreateAllRows(StandAloneSide* side)
         {
             creatures.emplace_back(side->Create(*_creatureFactory, *_parent, type, SharedModelRefId, PartsOfRow(row)));
             creatures.back()->GetTransform().SetLocalPose(position, NoRotation, Vector3(1));
+            // Sixty of them would hide the creatures.
+            creatures.back()->GetCreatureBar()->GetObject().SetActive(false);
             position.x += Spacing;
             co_await EndOfFrame();
         }

@@ -13,7 +13,7 @@ class Input;
 class UnitAnimator;
 
 /// A developer's check of assembly and animation: each press of the space key spawns a grid of creatures, a row for
-/// each number of parts, which then go through their animations for ever.
+/// each variant of the parts, which then go through their animations for ever.
 class AddressableSpawnTest final : public Component
 {
 public:

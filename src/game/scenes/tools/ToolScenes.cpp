@@ -73,7 +73,7 @@ void BuildSpawnTest(Scene& scene)
 {
     TestAddressableInstaller(scene.GetScope());
     // From the side and a little ahead, so that all fifteen rows lie across the screen with their faces showing.
-    AddStudio(scene, {36, 22, 34}, {3, 0.5f, 16.6f}, 23, Color::Hex(0x5d7078));
+    AddStudio(scene, {54, 56, 52}, {3, 0.5f, 16.5f}, 11.6f, Color::Hex(0x5d7078));
     GameObject& grid = scene.CreateObject("Grid");
     scene.CreateObject("Tool").AddComponent<AddressableSpawnTest>(grid);
 
