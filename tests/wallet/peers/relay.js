@@ -65,7 +65,7 @@ export class Relay {
         game.send(frame);
       for (const topic of game.topics)
         for (const message of ["", "AA==", "not Base64!", forged]) this.#push(game, { topic, message });
-      for (const { topic, message } of this.#messages.toReversed())
+      for (const { topic, message } of [...this.#messages].reverse())
         for (const copy of [message.slice(0, 40), message]) this.#push(game, { topic, message: copy });
     }
   }
