@@ -26,6 +26,16 @@ protected:
             App->Hand().Tap(App->AwaitUsable(control));
     }
 
+    /// Cuts the wire under the finger, so that what the tap asks for is all that fails.
+    void TapWithTheWireCut(std::string_view control)
+    {
+        const Vector2 point = App->AwaitUsable(control);
+        App->Await("a quiet moment", [this] { return !App->GetWorld().GetScheduler().HasPendingWork(); });
+        App->Hand().Press(point);
+        App->Backend().Proxy().Cut();
+        App->Hand().Release();
+    }
+
     /// On the party page.
     void SetOff() { Tap({"PartySelection/Card 1", "PartySelection/Card 2", "PartySelection/Card 3", "StartGame"}); }
 

@@ -68,7 +68,7 @@ TEST_F(Playing, AMissionWonOpensTheNextAndStaysWonAfterARestart)
     App->Restart();
     App->AwaitMenu();
     Tap({"Play", "PVE", "Chapter 1"});
-    EXPECT_TRUE(IsOpen("Mission 2"));
+    App->Await("the progress", [this] { return IsOpen("Mission 2"); });
 }
 
 TEST_F(Playing, TheDailyMissionIsPlayedOnceAndComesBackTheNextDay)

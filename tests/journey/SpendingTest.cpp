@@ -68,9 +68,7 @@ protected:
     /// Taps with the wire cut, until the failure has been logged.
     void TapInVain(std::string_view button, const std::string& logged)
     {
-        const Vector2 point = App->AwaitUsable(button);
-        App->Backend().Proxy().Cut();
-        App->Hand().Tap(point);
+        TapWithTheWireCut(button);
         App->Await(logged, [&] { return App->Logged.Count(logged) > 0; });
         App->Backend().Proxy().Restore();
     }
@@ -142,7 +140,7 @@ TEST_F(Spending, LevellingUpUnlocksASlotAndEndsAtTheTopLevel)
     int crystals = 500;
     for (const int price : {100, 120, 140})
     {
-        EXPECT_EQ(TextOf("LevelUp/Amount"), std::to_string(price));
+        App->Await("the next price", [&] { return TextOf("LevelUp/Amount") == std::to_string(price); });
         Tap({"LevelUp"});
         ExpectBalances(100, crystals -= price);
     }

@@ -141,9 +141,7 @@ TEST_F(TutorialExit, SkippingIsRemembered)
 TEST_F(TutorialExit, ASearchWithoutAConnection)
 {
     ReachTheStartButton();
-    const Vector2 start = App->Hand().Locate("StartGame");
-    App->Backend().Proxy().Cut();
-    App->Hand().Tap(start);
+    TapWithTheWireCut("StartGame");
     App->Await("the menu", [this] { return App->IsIn<MainMenuState>(); });
     App->Backend().Proxy().Restore();
     ExpectAnOrdinaryMenu();
@@ -168,9 +166,7 @@ TEST_F(TutorialExit, AStatusThatCannotBeStored)
     AwaitFirstTurn();
     App->AutoPlayToEnd();
     Tap({"Continue", "CreatureSelection/Card 1", "Heal", "Potion 1/Use", "Abilities", "LevelUp", "Ability 2"});
-    const Vector2 close = App->Hand().Locate("ReshufflePopup/Close");
-    App->Backend().Proxy().Cut();
-    App->Hand().Tap(close);
+    TapWithTheWireCut("ReshufflePopup/Close");
     App->Await("the menu", [this] { return App->IsIn<MainMenuState>(); });
     App->Backend().Proxy().Restore();
     ExpectAnOrdinaryMenu();

@@ -85,7 +85,8 @@ TEST_P(Looks, OfABattle)
     Cast(0);
     ASSERT_TRUE(EndTurn());
     Select(2);
-    App->Await("the last seconds", [&] { return App->Shows("00:07"); });
+    App->Engine().Run(1);
+    App->Await("the last seconds", [&] { return Runtime().CurrentTurnTime.Value() < 8; });
     Show("effects");
 }
 

@@ -33,6 +33,13 @@ int ListenOnFreePort(int listener)
     return ntohs(address.sin_port);
 }
 
+/// BRACKENVOW_TEST_LAG=50 holds all traffic up for 50 ms at most, to show up tests that count on a quick answer.
+std::chrono::microseconds Lag()
+{
+    static const char* const most = std::getenv("BRACKENVOW_TEST_LAG");
+    return std::chrono::microseconds(most ? std::random_device()() % (1000 * std::stoul(most) + 1) : 0);
+}
+
 } // namespace
 
 /// One forwarded connection, with a thread for each direction.
@@ -124,7 +131,7 @@ void TcpProxy::Roughen(unsigned seed)
 TcpProxy::Piece TcpProxy::NextPiece(std::size_t waiting)
 {
     const std::lock_guard lock(_wireMutex);
-    Piece piece{waiting};
+    Piece piece{waiting, Lag()};
     if (_roughness)
     {
         auto& random = *_roughness;
