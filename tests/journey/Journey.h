@@ -26,14 +26,15 @@ protected:
             App->Hand().Tap(App->AwaitUsable(control));
     }
 
-    /// Cuts the wire under the finger, so that what the tap asks for is all that fails.
+    /// Time stands still meanwhile, so that no ping fails first and puts its notice in the finger's way.
     void TapWithTheWireCut(std::string_view control)
     {
         const Vector2 point = App->AwaitUsable(control);
+        const TimeSpan frame = std::exchange(App->Engine().FrameTime, TimeSpan(0));
         App->Await("a quiet moment", [this] { return !App->GetWorld().GetScheduler().HasPendingWork(); });
-        App->Hand().Press(point);
         App->Backend().Proxy().Cut();
-        App->Hand().Release();
+        App->Hand().Tap(point);
+        App->Engine().FrameTime = frame;
     }
 
     /// On the party page.
