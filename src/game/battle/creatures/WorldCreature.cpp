@@ -11,6 +11,7 @@
 #include "game/battle/effects/VFXService.h"
 #include "game/battle/effects/VFXTarget.h"
 #include "game/battle/ui/CreatureBar.h"
+#include "game/battle/ui/StatusBar.h"
 
 #include <fmt/core.h>
 

@@ -7,6 +7,7 @@
 #include "game/battle/creatures/PlaceCreatures.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/ScenePreparationState.h"
+#include "game/battle/ui/BarSprite.h"
 #include "game/battle/ui/CreatureBar.h"
 #include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/states/StatesFactoryProviderService.h"

@@ -1,39 +1,10 @@
-#include "game/menus/account/AccountWidgets.h"
+#include "game/menus/account/UserProfileUI.h"
 
-#include "game/menus/account/Balances.h"
 #include "shared-data/progression/AccountLevelExperienceHelper.h"
 #include <fmt/format.h>
 
 namespace Brackenvow
 {
-
-void AccountWidget::OnStart()
-{
-    SDKWrappers::UserService& user = *_userService;
-    const auto refresh = [this] { Refresh(); };
-    UntilDestroyed += user.OnChangeAuthorized.Subscribe([this](bool) { Refresh(); });
-    WatchBalances(user, UntilDestroyed, refresh);
-    WatchValues(UntilDestroyed, refresh, user.Username(), user.Level(), user.Experience());
-    Refresh();
-}
-
-void AccountWidget::Refresh()
-{
-    if (_userService->IsAuthorized())
-        Show(*_userService);
-    else
-        ClearFields();
-}
-
-void CoinsUI::Show(const SDKWrappers::UserService& user)
-{
-    _coinsText->SetText(fmt::format("{0}({1})", user.AllowanceCoins().Value(), user.Coins().Value()));
-}
-
-void CrystalsUI::Show(const SDKWrappers::UserService& user)
-{
-    _crystalsText->SetText(std::to_string(user.Crystals().Value()));
-}
 
 void UserProfileUI::Show(const SDKWrappers::UserService& user)
 {
