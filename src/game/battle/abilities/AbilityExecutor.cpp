@@ -39,6 +39,13 @@ void AppendFlight(const AbilityPhase& phase, const WorldCreature& target, GameOb
 
 } // namespace
 
+Pose AbilityExecutor::SlotOf(const WorldCreature& creature)
+{
+    const GameObject* slot = creature.GetObject().Parent();
+    const Transform& pose = slot ? slot->GetTransform() : creature.GetTransform();
+    return {pose.Position(), pose.Rotation()};
+}
+
 void AbilityExecutor::LogStart(std::string_view tag, const CreatureList& creatures) const
 {
     _logger.OnLogInfo(tag, fmt::format("{0} on {1} creatures", "Game.Scripts.Core.Gameplay.Abilities.AbilityPhase",

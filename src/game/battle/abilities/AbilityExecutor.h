@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Task.h"
+#include "engine/scene/Pose.h"
 #include "game/battle/abilities/AbilityPhase.h"
 #include "game/battle/creatures/CreatureTypes.h"
 
@@ -35,6 +36,9 @@ protected:
         ByItself,
         WhenDestroyed,
     };
+
+    /// Where the creature stands between casts: its slot, or itself when it has none.
+    static Pose SlotOf(const WorldCreature& creature);
 
     void LogStart(std::string_view tag, const CreatureList& creatures) const;
     /// An effect on the creature and its sound. The result is empty if there is no such effect.

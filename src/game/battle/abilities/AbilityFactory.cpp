@@ -2,9 +2,12 @@
 
 #include "base/Container.h"
 #include "game/battle/GameRuntimeData.h"
-#include "game/battle/abilities/AbilityExecutors.h"
 #include "game/battle/abilities/AbilityTargetSelector.h"
+#include "game/battle/abilities/CastAbilityExecutor.h"
 #include "game/battle/abilities/CreatureAbility.h"
+#include "game/battle/abilities/EmptyAbilityExecutor.h"
+#include "game/battle/abilities/MeleeAbilityExecutor.h"
+#include "game/battle/abilities/RangeAbilityExecutor.h"
 #include "game/battle/effects/VFXService.h"
 #include "game/battle/ui/GameAbilityCastBorderUI.h"
 #include "game/foundation/services/InputService.h"
