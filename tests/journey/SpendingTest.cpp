@@ -3,7 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
-#include "game/menus/reshuffle/ReshuffleResultPopups.h"
+#include "game/menus/reshuffle/ReshufflePremiumResultPopup.h"
 
 namespace Brackenvow::Testing
 {

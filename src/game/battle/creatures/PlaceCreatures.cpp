@@ -3,7 +3,8 @@
 #include "base/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
-#include "game/battle/effects/EnvironmentSceneProvider.h"
+#include "game/battle/effects/EnvironmentSceneData.h"
+#include "game/battle/effects/SpawnPositionSyncPoint.h"
 
 namespace Brackenvow
 {

@@ -3,7 +3,7 @@
 #include "engine/animation/FollowArm.h"
 #include "engine/animation/Tweens.h"
 #include "game/battle/GameRuntimeData.h"
-#include "game/battle/effects/EnvironmentSceneProvider.h"
+#include "game/battle/effects/EnvironmentSceneData.h"
 #include "game/battle/states/GameStartState.h"
 #include "game/battle/ui/GameCardHolderUI.h"
 #include "game/battle/ui/GameCreaturesSelectionsUI.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ScopeHooks.h"
-#include "engine/scene/GameObject.h"
+#include "base/Subscription.h"
 
 namespace Brackenvow
 {
@@ -9,28 +9,7 @@ namespace Brackenvow
 class GameRuntimeData;
 class TemplateLibrary;
 class WorldCreature;
-struct Color;
 struct GameHealthReactorData;
-
-namespace UI
-{
-class Text;
-}
-
-/// A number that floats up from a creature and fades. It lives on the root of a world canvas.
-class GameHealthReactorUI final : public Component
-{
-public:
-    /// How long it shows.
-    static constexpr float Seconds = 1;
-
-    explicit GameHealthReactorUI(UI::Text& text);
-
-    void Initialize(Color color, std::string text);
-
-private:
-    Handle<UI::Text> _text;
-};
 
 /// Shows a number over any creature whose health changes. The battle's scope owns it.
 class GameHealthReactorController final : public IDisposable

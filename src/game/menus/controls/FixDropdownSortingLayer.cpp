@@ -12,25 +12,4 @@ void FixDropdownSortingLayer::Sort()
         canvas->SortingOrder = DefaultLayer ? *DefaultLayer : PopupCanvas->SortingOrder;
 }
 
-void FixDropdownSortingLayerWithArrow::Sort()
-{
-    auto* canvas = GetObject().GetComponent<UI::Canvas>();
-    if (!canvas)
-        return;
-    if (DefaultLayer || ParentCanvas)
-    {
-        canvas->SortingOrder = DefaultLayer ? *DefaultLayer : ParentCanvas->SortingOrder + 1;
-        if (ButtonOpen)
-            ButtonOpen->SortingOrder = canvas->SortingOrder + 1;
-    }
-    if (_arrow)
-        _arrow->GetTransform().SetLocalScale({1, -1, 1});
-}
-
-void FixDropdownSortingLayerWithArrow::OnDestroy()
-{
-    if (_arrow)
-        _arrow->GetTransform().SetLocalScale(1);
-}
-
 } // namespace Brackenvow

@@ -7,7 +7,8 @@
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/menus/account/Balances.h"
-#include "game/menus/reshuffle/ReshuffleResultPopups.h"
+#include "game/menus/reshuffle/ReshufflePremiumResultPopup.h"
+#include "game/menus/reshuffle/ReshuffleRegularResultPopup.h"
 #include "game/services/account/AccountCreatureService.h"
 #include "game/services/account/StaticDataService.h"
 

@@ -8,7 +8,8 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/MathJson.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/effects/EnvironmentSceneProvider.h"
+#include "game/battle/effects/EnvironmentSceneData.h"
+#include "game/battle/effects/SpawnPositionSyncPoint.h"
 
 namespace Brackenvow
 {

@@ -12,7 +12,7 @@
 #include "game/battle/effects/VFXTarget.h"
 #include "game/battle/ui/BarSprite.h"
 #include "game/battle/ui/CreatureBar.h"
-#include "game/battle/ui/GameHealthReactorController.h"
+#include "game/battle/ui/GameHealthReactorUI.h"
 #include "game/battle/ui/HorizontalLayoutPlacement.h"
 #include "game/battle/ui/StatusBar.h"
 #include "game/foundation/data/TemplateLibrary.h"

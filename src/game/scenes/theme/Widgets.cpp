@@ -8,7 +8,7 @@
 #include "engine/ui/views/Signals.h"
 #include "game/menus/controls/CustomUIButton.h"
 #include "game/menus/controls/CustomUIToggle.h"
-#include "game/menus/controls/FixDropdownSortingLayer.h"
+#include "game/menus/controls/FixDropdownSortingLayerWithArrow.h"
 #include "game/menus/controls/Localize.h"
 #include "game/menus/controls/NamedIcon.h"
 #include "game/menus/controls/Spinner.h"

@@ -7,7 +7,7 @@
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/pages/MenuPages.h"
 #include "game/scenes/menu/popups/MenuPopups.h"
-#include "game/services/sign-in/MetamaskButtons.h"
+#include "game/services/sign-in/MetamaskConnectButton.h"
 
 namespace Brackenvow
 {

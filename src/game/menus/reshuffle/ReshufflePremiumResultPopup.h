@@ -9,21 +9,6 @@
 namespace Brackenvow
 {
 
-/// Shows the ability that a regular reshuffle brought.
-class ReshuffleRegularResultPopup final : public Component
-{
-public:
-    explicit ReshuffleRegularResultPopup(CardUIHolder& cardUIHolder) : _cardUIHolder(cardUIHolder) {}
-
-    void Initialize(CreatureType creatureType, const AbilityDto& ability)
-    {
-        _cardUIHolder->Initialize(creatureType, ability, /*useCooldown=*/false);
-    }
-
-private:
-    Handle<CardUIHolder> _cardUIHolder;
-};
-
 /// Lets the player pick one of a premium reshuffle's candidates.
 class ReshufflePremiumResultPopup final : public Component
 {

@@ -7,22 +7,6 @@
 namespace Brackenvow
 {
 
-/// Beside a button, it makes that start the wallet sign-in.
-class MetamaskConnectButton final : public Component
-{
-public:
-    void ConnectWallet() { _metamaskController->StartLogin(); }
-
-private:
-    void OnStart() override
-    {
-        if (auto* button = GetObject().GetComponent<UI::Button>())
-            UntilDestroyed += button->OnClick.Subscribe(this, &MetamaskConnectButton::ConnectWallet);
-    }
-
-    Injected<MetamaskController> _metamaskController;
-};
-
 /// Beside a button by which the player declines to connect a wallet, which needs nothing done.
 class MetamaskSkipButton final : public Component
 {

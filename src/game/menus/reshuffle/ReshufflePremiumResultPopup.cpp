@@ -1,4 +1,4 @@
-#include "game/menus/reshuffle/ReshuffleResultPopups.h"
+#include "game/menus/reshuffle/ReshufflePremiumResultPopup.h"
 
 #include "engine/scene/GameObject.h"
 
