@@ -10,6 +10,7 @@
 #include "game/battle/states/ReconnectingState.h"
 #include "game/battle/states/ScenePreparationState.h"
 #include "game/battle/states/ServerEventQueue.h"
+#include "game/battle/states/StateRestorationAfterReconnect.h"
 #include "game/foundation/states/StatesFactoryProviderService.h"
 #include "game/services/matchmaking/GameMultiplayerService.h"
 

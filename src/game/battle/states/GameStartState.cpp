@@ -1,4 +1,5 @@
 #include "game/battle/states/GameStartState.h"
+#include "game/battle/states/StateRestorationAfterReconnect.h"
 
 #include "base/Waits.h"
 #include "game/battle/GameRuntimeData.h"
@@ -70,13 +71,6 @@ Routine GameStartState::MakeReadyWhenCreatureLoaded()
                   TurnEntry::Fresh);
     });
     Multiplayer->SetPlayerState(true);
-}
-
-void StateRestorationAfterReconnect::OnEnter()
-{
-    // The turn announces its number, its time and its side to the views.
-    const auto room = RuntimeData->Room->State();
-    EnterTurn(room->ForwardPlayerId, room->Turn, TurnEntry::Resumed);
 }
 
 } // namespace Brackenvow

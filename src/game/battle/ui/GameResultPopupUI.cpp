@@ -1,7 +1,7 @@
 #include "game/battle/ui/GameResultPopupUI.h"
+#include "game/battle/ui/GameResultRewardUI.h"
 
 #include "base/Waits.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "game/services/session/UserService.h"
@@ -27,15 +27,6 @@ int Fill(UI::ProgressBar& bar, int base, int top, int current, int gain)
 }
 
 } // namespace
-
-GameResultRewardUI::GameResultRewardUI(UI::Image& icon, UI::Text& count) : _icon(icon), _count(count) {}
-
-void GameResultRewardUI::Initialize(SpritePtr sprite, int amount, const std::string& prefix)
-{
-    _icon->GetObject().SetActive(sprite != nullptr);
-    _icon->Sprite = std::move(sprite);
-    _count->SetText(prefix + std::to_string(amount));
-}
 
 GameResultPopupUI::GameResultPopupUI(Parts parts) : _parts(std::move(parts)) {}
 

@@ -37,19 +37,6 @@ struct GameResultArgs
     std::function<void()> OnContinue;
 };
 
-/// One reward's tile.
-class GameResultRewardUI final : public Component
-{
-public:
-    GameResultRewardUI(UI::Image& icon, UI::Text& count);
-
-    void Initialize(SpritePtr sprite, int amount, const std::string& prefix);
-
-private:
-    Handle<UI::Image> _icon;
-    Handle<UI::Text> _count;
-};
-
 /// Fills a result popup: the rewards, and the bars that run from the account's level and rank before the battle to
 /// those after it. A popup for a defeat has none of the parts.
 class GameResultPopupUI final : public Component

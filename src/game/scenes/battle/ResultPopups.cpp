@@ -3,6 +3,7 @@
 #include "engine/ui/controls/ProgressBar.h"
 #include "engine/ui/views/Popups.h"
 #include "game/battle/ui/GameResultPopupUI.h"
+#include "game/battle/ui/GameResultRewardUI.h"
 #include "game/scenes/theme/PopupFrame.h"
 
 namespace Brackenvow
