@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/Paths.h"
 #include "game/foundation/campaign/CampaignTables.h"
+#include "game/foundation/campaign/ChapterCreaturePool.h"
 #include "game/foundation/campaign/DailyMissionSettings.h"
 #include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/data/IconsData.h"

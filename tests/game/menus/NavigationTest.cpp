@@ -4,6 +4,7 @@
 #include "game/menus/navigation/MenuFlow.h"
 #include "game/menus/navigation/TransitionScreen.h"
 #include "game/menus/overlays/BusyOverlay.h"
+#include "game/menus/overlays/LoaderView.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

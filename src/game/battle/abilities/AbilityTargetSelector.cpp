@@ -3,6 +3,8 @@
 #include "base/EnumNames.h"
 #include "base/Waits.h"
 #include "game/battle/GameRuntimeData.h"
+#include "game/battle/abilities/MultiTargetSelectorUIHandler.h"
+#include "game/battle/abilities/ZeroTargetSelectorUIHandler.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/foundation/services/RandomService.h"
 #include "shared-data/rules/GamePlayEffectorHelper.h"

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/Task.h"
-#include "game/battle/abilities/TargetSelectionHandlers.h"
+#include "game/battle/abilities/IUITargetSelectionHandler.h"
 #include "shared-data/records/Enumerations.h"
 
 namespace Brackenvow
 {
 
+class GameAbilityCastBorderUI;
 class GameRuntimeData;
+class InputService;
 class RandomService;
 
 /// Collects the targets of one phase of the local player's cast. Its ability owns it.

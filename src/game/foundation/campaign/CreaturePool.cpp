@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "game/foundation/services/RandomService.h"
-
 #include <algorithm>
 
 namespace Brackenvow
@@ -24,26 +23,6 @@ std::vector<AccountCreatureDtoWrapper> CreaturePool::GetRandomCreatures(int coun
     for (auto entry = shuffled.begin(); std::ssize(drawn) < count; ++entry)
         drawn.push_back(*entry->second);
     return drawn;
-}
-
-void ChapterCreaturePool::OnChapterChanged()
-{
-    Creatures.clear();
-    const auto& chapters = _chaptersContainer.Chapters;
-    if (chapters.empty())
-        return;
-
-    ChapterNumber = std::clamp(ChapterNumber, 0, static_cast<int>(chapters.size()) - 1);
-    for (const auto& mission : chapters[ChapterNumber]->Missions)
-    {
-        for (const AccountCreatureDtoWrapper& enemy : mission->EnemyCreatureInitializations)
-        {
-            AccountCreatureDtoWrapper& copy = Creatures.emplace_back(enemy.Copy());
-            copy.CreatureId = _relationToChapterCreatureId.try_emplace(enemy.CreatureId, NewGuid()).first->second;
-            if (copy.CreatureRef)
-                copy.CreatureRef->Id = copy.CreatureId;
-        }
-    }
 }
 
 } // namespace Brackenvow

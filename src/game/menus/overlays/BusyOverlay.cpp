@@ -4,14 +4,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/views/Signals.h"
 #include "engine/ui/views/ViewContainer.h"
-#include "game/foundation/ui/UiIds.h"
 
 namespace Brackenvow
 {
-
-LoaderView::LoaderView() : BusyOverlay(UiIds::Signals::ShowLoader, UiIds::Signals::HideLoader) {}
-
-MatchmakingView::MatchmakingView() : BusyOverlay(UiIds::Signals::ShowMatchmaking, UiIds::Signals::HideMatchmaking) {}
 
 void BusyOverlay::OnCreate()
 {

@@ -26,18 +26,4 @@ private:
     int _loaderCount = 0;
 };
 
-/// Covers the loading of scenes.
-class LoaderView final : public BusyOverlay
-{
-public:
-    LoaderView();
-};
-
-/// Covers the search for an opponent, and the way back into an unfinished game.
-class MatchmakingView final : public BusyOverlay
-{
-public:
-    MatchmakingView();
-};
-
 } // namespace Brackenvow

@@ -1,4 +1,4 @@
-#include "game/battle/abilities/TargetSelectionHandlers.h"
+#include "game/battle/abilities/MultiTargetSelectorUIHandler.h"
 
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/ui/GameAbilityCastBorderUI.h"
@@ -16,25 +16,6 @@ bool Contains(const CreatureList& creatures, const Handle<WorldCreature>& creatu
 }
 
 } // namespace
-
-void ZeroTargetSelectorUIHandler::Restore(int loopCount)
-{
-    _isSuccess = true;
-    _isSelectionFinished = loopCount != 0;
-}
-
-void ZeroTargetSelectorUIHandler::OnDragEnded()
-{
-    if (_border.IsMouseInside())
-        _isSuccess = false;
-    _isSelectionFinished = true;
-}
-
-void ZeroTargetSelectorUIHandler::Cancel()
-{
-    _isSuccess = false;
-    _isSelectionFinished = true;
-}
 
 void MultiTargetSelectorUIHandler::Restore(int loopCount)
 {
