@@ -3,11 +3,13 @@
 #include "engine/platform/StringTables.h"
 #include "engine/render/Lighting.h"
 #include "game/foundation/data/CardVisualHolder.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/CreaturePrefabsHolder.h"
+#include "game/foundation/data/EnvironmentAndSceneBinding.h"
+#include "game/foundation/data/IconTable.h"
 #include "game/foundation/data/PartToBoneData.h"
-#include "game/foundation/data/SoundData.h"
+#include "game/foundation/data/PlayerWorldItemsHolder.h"
+#include "game/foundation/data/SFXData.h"
 #include "game/foundation/data/TalvorDataInstaller.h"
-#include "game/foundation/data/WorldItemsData.h"
 #include "shared-data/progression/AccountRankHelper.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "shared-data/progression/DailyRewardHelper.h"
+#include "stand-in/backend/AccountDescriptions.h"
 #include "stand-in/backend/Endpoints.h"
-#include "stand-in/backend/Records.h"
 
 namespace Brackenvow::StandIn
 {

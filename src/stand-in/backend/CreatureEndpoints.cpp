@@ -1,7 +1,7 @@
+#include "stand-in/backend/AccountDescriptions.h"
 #include "stand-in/backend/CreatureCare.h"
 #include "stand-in/backend/Endpoints.h"
 #include "stand-in/backend/Portraits.h"
-#include "stand-in/backend/Records.h"
 
 namespace Brackenvow::StandIn
 {

@@ -1,7 +1,7 @@
 #include "stand-in/Draws.h"
+#include "stand-in/backend/AccountDescriptions.h"
 #include "stand-in/backend/Endpoints.h"
 #include "stand-in/backend/Nonces.h"
-#include "stand-in/backend/Records.h"
 #include "wallet/ethereum/Signatures.h"
 
 namespace Brackenvow::StandIn

@@ -1,5 +1,5 @@
+#include "stand-in/backend/AccountDescriptions.h"
 #include "stand-in/backend/Endpoints.h"
-#include "stand-in/backend/Records.h"
 
 namespace Brackenvow::StandIn
 {

@@ -1,6 +1,6 @@
 #include "stand-in/node/Settlement.h"
 
-#include "stand-in/backend/Records.h"
+#include "stand-in/backend/AccountDescriptions.h"
 
 #include <cmath>
 

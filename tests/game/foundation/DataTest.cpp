@@ -5,7 +5,7 @@
 #include "game/foundation/campaign/ChapterCreaturePool.h"
 #include "game/foundation/campaign/DailyMissionSettings.h"
 #include "game/foundation/data/CurrentGameData.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 #include "game/foundation/data/TalvorDataInstaller.h"
 #include "game/foundation/mirrors/RoomDataExtensions.h"
 #include "game/foundation/mirrors/StoreMirrors.h"

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/views/Tag.h"
 #include "game/battle/creatures/WorldCreature.h"
-#include "game/foundation/data/SoundData.h"
+#include "game/foundation/data/ButtonsData.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/controls/DropdownExpandListener.h"
 #include "game/menus/controls/HideDropdownOnOutsideClick.h"

@@ -4,8 +4,8 @@
 #include "game/battle/creatures/CreatureGenerator.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/ui/CreatureBar.h"
+#include "game/foundation/data/PlayerWorldItemsHolder.h"
 #include "game/foundation/data/TemplateLibrary.h"
-#include "game/foundation/data/WorldItemsData.h"
 
 namespace Brackenvow
 {

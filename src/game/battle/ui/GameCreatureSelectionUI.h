@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/drawing/BoxStyle.h"
 #include "game/battle/creatures/CreatureTypes.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 
 namespace Brackenvow
 {

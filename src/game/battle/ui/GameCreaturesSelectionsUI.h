@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/creatures/CreatureTypes.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 
 namespace Brackenvow
 {

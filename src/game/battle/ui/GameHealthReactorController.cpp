@@ -1,12 +1,13 @@
 #include "game/battle/ui/GameHealthReactorController.h"
 #include "game/battle/ui/GameHealthReactorUI.h"
 
+#include "base/TextFormat.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameRuntimeData.h"
 #include "game/battle/creatures/WorldCreature.h"
+#include "game/foundation/data/GameHealthReactorData.h"
 #include "game/foundation/data/TemplateLibrary.h"
-#include "game/foundation/data/WorldItemsData.h"
 
 namespace Brackenvow
 {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/foundation/data/CurrentGameData.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 
 namespace Brackenvow
 {

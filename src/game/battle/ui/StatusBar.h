@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/battle/ui/HorizontalLayoutPlacement.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 #include "shared-data/rules/IGamePlayState.h"
 
 namespace Brackenvow

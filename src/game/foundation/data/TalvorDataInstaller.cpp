@@ -3,16 +3,19 @@
 #include "base/Container.h"
 #include "game/foundation/campaign/CampaignTables.h"
 #include "game/foundation/data/AutoPlaySettings.h"
+#include "game/foundation/data/ButtonsData.h"
 #include "game/foundation/data/CameraTransitionData.h"
 #include "game/foundation/data/CardVisualHolder.h"
 #include "game/foundation/data/CurrentGameData.h"
+#include "game/foundation/data/EnvironmentAndSceneBinding.h"
+#include "game/foundation/data/GameHealthReactorData.h"
 #include "game/foundation/data/GraphicsData.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
+#include "game/foundation/data/PlayerWorldItemsHolder.h"
 #include "game/foundation/data/PopupsData.h"
-#include "game/foundation/data/SoundData.h"
+#include "game/foundation/data/SFXData.h"
 #include "game/foundation/data/TutorialGameData.h"
 #include "game/foundation/data/VFXData.h"
-#include "game/foundation/data/WorldItemsData.h"
 
 namespace Brackenvow
 {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 #include "game/menus/controls/ButtonBlockUnderConditions.h"
 #include "game/services/account/StaticDataService.h"
 #include "game/services/session/UserService.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/campaign/ChaptersContainer.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 #include "game/menus/controls/ObjectList.h"
 
 namespace Brackenvow

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/Button.h"
-#include "game/foundation/data/SoundData.h"
+#include "game/foundation/data/ButtonsData.h"
 #include "game/services/settings/AudioService.h"
 
 namespace Brackenvow

@@ -3,7 +3,7 @@
 #include "base/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 
 namespace Brackenvow
 {

@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/assets/ImageCache.h"
-#include "game/foundation/data/IconsData.h"
-#include "game/foundation/data/WorldItemsData.h"
+#include "game/foundation/data/IconTable.h"
+#include "game/foundation/data/PlayerWorldItemsHolder.h"
 #include "game/menus/creatures/HealthDisplay.h"
 #include "shared-data/records/CreatureRecords.h"
 

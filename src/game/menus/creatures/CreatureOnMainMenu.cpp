@@ -7,7 +7,7 @@
 #include "game/battle/creatures/CreatureGenerator.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/effects/VFXTarget.h"
-#include "game/foundation/data/WorldItemsData.h"
+#include "game/foundation/data/PlayerWorldItemsHolder.h"
 #include "game/foundation/services/RaycastTarget.h"
 
 namespace Brackenvow

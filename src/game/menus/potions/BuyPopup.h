@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/services/account/AccountEquipmentService.h"
 #include "game/services/account/StoreService.h"

@@ -11,7 +11,7 @@
 #include "game/battle/creatures/CreatureGeneratorDataProvider.h"
 #include "game/foundation/assets/AssetCache.h"
 #include "game/foundation/assets/AssetProvider.h"
-#include "game/foundation/data/WorldItemsData.h"
+#include "game/foundation/data/PlayerWorldItemsHolder.h"
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/scenes/theme/Theme.h"
 #include "game/scenes/theme/Widgets.h"

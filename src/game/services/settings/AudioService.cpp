@@ -3,7 +3,7 @@
 #include "base/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/foundation/data/SoundData.h"
+#include "game/foundation/data/SFXData.h"
 #include "game/services/settings/PlayerSetting.h"
 
 namespace Brackenvow

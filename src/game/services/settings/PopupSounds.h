@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/data/SoundData.h"
+#include "game/foundation/data/ButtonsData.h"
 #include "game/foundation/ui/IPopupSounds.h"
 #include "game/services/settings/AudioService.h"
 

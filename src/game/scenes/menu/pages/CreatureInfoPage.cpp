@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/views/Signals.h"
 #include "engine/ui/views/View.h"
-#include "game/foundation/data/IconsData.h"
+#include "game/foundation/data/IconTable.h"
 #include "game/menus/creature-info/CreatureInfoView.h"
 #include "game/menus/creatures/CreatureAbilitiesInfo.h"
 #include "game/menus/creatures/CreaturesCardsContainer.h"

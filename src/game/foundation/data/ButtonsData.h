@@ -6,26 +6,6 @@
 namespace Brackenvow
 {
 
-struct SFXDataDataEntry
-{
-    std::string Name;
-    AssetReference<AudioClip> Clip;
-};
-BOOST_DESCRIBE_STRUCT(SFXDataDataEntry, (), (Name, Clip))
-
-/// Sounds and tunes by name.
-struct SFXData
-{
-    /// Null for an unknown name.
-    const SFXDataDataEntry* GetSFX(std::string_view sfx) const
-    {
-        return FindEntry(Entries, &SFXDataDataEntry::Name, sfx);
-    }
-
-    std::vector<SFXDataDataEntry> Entries;
-};
-BOOST_DESCRIBE_STRUCT(SFXData, (), (Entries))
-
 /// The sounds of the controls.
 struct ButtonsData
 {

@@ -5,10 +5,10 @@
 #include "game/foundation/data/TemplateLibrary.h"
 #include "shared-data/records/Enumerations.h"
 
-// The templates of what a battle puts into the world.
 namespace Brackenvow
 {
 
+/// The shell of each kind of creature, and its icon.
 struct CreatureModel
 {
     CreatureType ModelID{};
@@ -30,20 +30,5 @@ struct CreaturePrefabsHolder
     std::vector<CreatureModel> CreaturePrefabs;
 };
 BOOST_DESCRIBE_STRUCT(CreaturePrefabsHolder, (), (CreaturePrefabs))
-
-struct PlayerWorldItemsHolder
-{
-    CreaturePrefabsHolder CreaturePrefabs;
-    /// The bar above a creature.
-    TemplateLink WorldUiPrefab;
-};
-BOOST_DESCRIBE_STRUCT(PlayerWorldItemsHolder, (), (CreaturePrefabs, WorldUiPrefab))
-
-struct GameHealthReactorData
-{
-    /// The number that floats up when health changes.
-    TemplateLink Prefab;
-};
-BOOST_DESCRIBE_STRUCT(GameHealthReactorData, (), (Prefab))
 
 } // namespace Brackenvow

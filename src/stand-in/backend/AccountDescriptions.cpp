@@ -1,4 +1,4 @@
-#include "stand-in/backend/Records.h"
+#include "stand-in/backend/AccountDescriptions.h"
 
 namespace Brackenvow::StandIn
 {

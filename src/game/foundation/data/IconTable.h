@@ -36,19 +36,4 @@ using IconsData = IconTable<std::string>;
 /// The icons of lasting effects, by their definition's `Icon`.
 using EffectorsIconsData = IconTable<int>;
 
-/// Which icon stands for which environment scene.
-struct EnvironmentAndSceneBinding
-{
-    struct Binding
-    {
-        std::string SceneName;
-        std::string SceneIconId;
-
-        BOOST_DESCRIBE_CLASS(Binding, (), (SceneName, SceneIconId), (), ())
-    };
-
-    std::vector<Binding> Bindings;
-};
-BOOST_DESCRIBE_STRUCT(EnvironmentAndSceneBinding, (), (Bindings))
-
 } // namespace Brackenvow
