@@ -1,6 +1,6 @@
 #include "game/tools/StandAloneSide.h"
 
-#include "game/battle/Player.h"
+#include "game/battle/PlayerFactory.h"
 #include "game/battle/creatures/CreatureFactory.h"
 
 namespace Brackenvow

@@ -1,4 +1,5 @@
 #include "StageTest.h"
+#include "engine/animation/Sequence.h"
 #include "engine/animation/Tweens.h"
 
 namespace Brackenvow::Testing

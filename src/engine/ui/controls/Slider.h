@@ -34,11 +34,4 @@ private:
     float _value = 0;
 };
 
-/// A slider that shows how far a scroll view has been moved.
-class Scrollbar final : public Slider
-{
-public:
-    explicit Scrollbar(Orientation direction = Orientation::Vertical) : Slider(direction) {}
-};
-
 } // namespace Brackenvow::UI

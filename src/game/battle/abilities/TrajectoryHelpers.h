@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
+#include "engine/animation/Sequence.h"
 #include "game/battle/creatures/CreatureTypes.h"
 
 namespace Brackenvow::TrajectoryHelpers

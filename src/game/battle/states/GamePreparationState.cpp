@@ -2,7 +2,7 @@
 
 #include "engine/ui/views/TutorialHighlight.h"
 #include "game/battle/GameRuntimeData.h"
-#include "game/battle/Player.h"
+#include "game/battle/PlayerFactory.h"
 #include "game/battle/creatures/CreatureFactory.h"
 #include "game/battle/creatures/PlaceCreatures.h"
 #include "game/battle/creatures/WorldCreature.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/ScrollView.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Scrollbar.h"
 
 namespace Brackenvow
 {

@@ -3,7 +3,7 @@
 #include "base/Container.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/GameRuntimeData.h"
-#include "game/battle/Player.h"
+#include "game/battle/PlayerFactory.h"
 #include "game/battle/abilities/AbilityFactory.h"
 #include "game/battle/creatures/CreatureFactory.h"
 #include "game/battle/creatures/CreatureGenerator.h"

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "engine/platform/Application.h"
-#include "wallet/kit/EvmService.h"
+#include "game/services/sign-in/CustomEvmService.h"
 #include "wallet/kit/WalletKit.h"
 
 namespace Brackenvow
 {
-
-/// Where the game would change how gas is estimated or contracts are called.
-class CustomEvmService final : public Wallet::EvmService
-{
-public:
-    using EvmService::EvmService;
-};
 
 /// The game's wallet kit: it keeps its session with the player's other data and uses the game's own EVM service.
 /// The project scope owns it.
