@@ -31,8 +31,7 @@ constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
 } // namespace
 
 Engine::Engine(const EngineOptions& options, Clock& clock)
-    : _window(options.Mode == Drawing::Window ? std::make_unique<Window>("Brackenvow", options.Width, options.Height)
-                                              : nullptr),
+    : _window(options.Mode == Drawing::Window ? std::make_unique<Window>("Brackenvow") : nullptr),
       _offscreen(options.Mode == Drawing::Offscreen ? std::make_unique<OffscreenContext>() : nullptr),
       _screen(_window ? _window->Target() : RenderTarget(options.Width, options.Height)), _scheduler(clock),
       _mode(options.Mode)

@@ -24,7 +24,7 @@ enum class Drawing
 struct EngineOptions
 {
     Drawing Mode = Drawing::Off;
-    /// In pixels.
+    /// In pixels, of a screen that is no window. A window opens as large as the display allows.
     int Width = 1280;
     int Height = 720;
     /// Empty for the user's usual one.

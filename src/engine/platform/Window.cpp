@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -8,7 +9,16 @@ namespace Brackenvow
 {
 namespace
 {
-SDL_Window* OpenWindow(const std::string& title, int width, int height)
+/// As large as the first display allows.
+WindowPlacement PlaceWindow()
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
+        return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, {1280, 720}};
+    return WindowPlacement::Within({usable.x, usable.y}, {usable.w, usable.h});
+}
+
+SDL_Window* OpenWindow(const std::string& title)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -16,8 +26,9 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement placement = PlaceWindow();
+    return SDL_CreateWindow(title.c_str(), placement.Position.x, placement.Position.y, placement.Size.x,
+                            placement.Size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 /// From the window system's points, which count downwards, to pixels.
@@ -52,14 +63,14 @@ Window::Video::~Video()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, int width, int height)
-    : _window(OpenWindow(title, width, height), SDL_DestroyWindow),
+Window::Window(const std::string& title)
+    : _window(OpenWindow(title), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext)
 {
     if (!_context)
         throw std::runtime_error(std::string("The game needs OpenGL ES 3, which this display does not offer: ") +
                                  SDL_GetError());
-    SDL_SetWindowMinimumSize(_window.get(), 480, 270);
+    SDL_SetWindowMinimumSize(_window.get(), WindowPlacement::Smallest.x, WindowPlacement::Smallest.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }

@@ -12,12 +12,13 @@ namespace Brackenvow
 {
 class Input;
 
-/// A resizable window with an OpenGL ES 3 context. Owned by the engine; main thread.
+/// A resizable window with an OpenGL ES 3 context, which opens as large as the display allows. Owned by the engine;
+/// main thread.
 class Window
 {
 public:
     /// Throws an error with a line fit for the player when there is no display or no OpenGL ES 3.
-    Window(const std::string& title, int width, int height);
+    explicit Window(const std::string& title);
 
     /// Hands what the player did since the last call to `input`, and raises the events below.
     void PollEvents(Input& input);

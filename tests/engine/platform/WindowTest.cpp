@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/Paths.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/ui/Manager.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
@@ -55,6 +56,31 @@ private:
     void OnApplicationFocus(bool hasFocus) override { LostFocus = !hasFocus; }
 };
 
+TEST(Window, OpensAsLargeAsTheDisplayAllowsInALandscapeShape)
+{
+    const struct
+    {
+        const char* Display;
+        glm::ivec2 Corner;
+        glm::ivec2 Usable;
+        WindowPlacement Expected;
+    } cases[] = {
+        {"4:3", {0, 0}, {1024, 768}, {{8, 40}, {1008, 720}}},
+        {"16:9 with a panel", {0, 32}, {1280, 688}, {{8, 72}, {1264, 640}}},
+        {"full HD", {0, 0}, {1920, 1080}, {{8, 40}, {1904, 1032}}},
+        {"4K, second display", {1920, 0}, {3840, 2160}, {{1928, 40}, {3824, 2112}}},
+        {"ultra-wide", {0, 0}, {5120, 1440}, {{936, 40}, {3248, 1392}}},
+        {"portrait", {0, 0}, {1080, 1920}, {{8, 577}, {1064, 798}}},
+        {"tiny", {0, 0}, {320, 240}, {{8, 40}, {480, 270}}},
+    };
+    for (const auto& [display, corner, usable, expected] : cases)
+    {
+        const WindowPlacement placement = WindowPlacement::Within(corner, usable);
+        EXPECT_EQ(placement, expected) << display << ": " << placement.Position.x << "," << placement.Position.y << " "
+                                       << placement.Size.x << "x" << placement.Size.y;
+    }
+}
+
 TEST(Window, TakesARealMouseAndKeyboardAndRunsSilentWithoutAnAudioDevice)
 {
 #if __has_feature(address_sanitizer)
@@ -67,6 +93,8 @@ TEST(Window, TakesARealMouseAndKeyboardAndRunsSilentWithoutAnAudioDevice)
     const TemporaryDirectory data;
     Engine engine({.Mode = Drawing::Window, .DataFolder = data.Path()});
     EXPECT_EQ(logged.Count("runs silent"), 1);
+    const Image first = engine.Screenshot();
+    EXPECT_EQ(std::pair(first.Width(), first.Height()), std::pair(1584, 952));
     World& world = engine.GetWorld();
     world.RegisterScene("Gallery", {BuildGallery});
     Scene& scene = world.LoadScene("Gallery", LoadSceneMode::Single);
