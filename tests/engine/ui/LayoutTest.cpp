@@ -1,5 +1,6 @@
 #include "engine/ui/Manager.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/text/Unicode.h"
 #include "support/ScreenTexts.h"
 #include "support/TestEngine.h"
 
@@ -123,6 +124,54 @@ TEST_F(Layout, TextWrapsThenShrinksAndIsCutLast)
                     FieldsAre(lines, shrinks, isClipped))
             << text << " in " << box.x << " by " << box.y;
         EXPECT_LE(layout.Extent.x, box.x + 0.1f) << text;
+    }
+}
+
+TEST_F(Layout, ANumberRangeStaysOnOneLine)
+{
+    const struct
+    {
+        const char* Text;
+        /// The box is just wide enough for this much of the text, which ends where a plain break would fall.
+        const char* FirstLine;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"Heal yourself for 24-30.", "Heal yourself for 24-", {"Heal yourself for", "24-30."}},
+        {"Heal yourself for 24 – 30.", "Heal yourself for 24 –", {"Heal yourself for", "24 – 30."}},
+        {"Heal yourself for 24 – 30.", "Heal yourself for 24", {"Heal yourself for", "24 – 30."}},
+        {"Deal <color=red>8</color>-<color=red>12</color>", "Deal 8-", {"Deal", "8-12"}},
+        {"Self-heal", "Self-", {"Self-", "heal"}},
+        {"Lose -5 health", "Lose -5", {"Lose -5", "health"}},
+        {"Costs 3 - 4", "Costs 3 -", {"Costs", "3 - 4"}},
+    };
+    Fonts& fonts = Game.Get<Manager>().GetFonts();
+    for (const auto& [text, firstLine, expected] : cases)
+    {
+        const float width = Set(firstLine, {TextLayout::Unbounded, 40}).Extent.x + 1;
+        const TextLayout layout = Set(text, {width, 200});
+        ASSERT_EQ(layout.FontSize, 20) << text;
+
+        // Read the lines back from the glyphs' places; a gap wider than a glyph's advance was a blank.
+        std::map<uint32_t, char32_t> letters;
+        for (const char32_t letter : Unicode::Decode(text))
+            letters.emplace(fonts.Find(Font::Body, letter).Index, letter);
+        std::vector<std::u32string> lines;
+        float lastBaseline = 0;
+        float reached = 0;
+        for (const TextLayout::PlacedGlyph& glyph : layout.Glyphs)
+        {
+            if (lines.empty() || glyph.Pen.y != lastBaseline)
+                lines.emplace_back();
+            else if (glyph.Pen.x > reached + 1)
+                lines.back() += ' ';
+            lines.back() += letters.at(glyph.Shape.Index);
+            lastBaseline = glyph.Pen.y;
+            reached = glyph.Pen.x + glyph.Shape.Advance * layout.FontSize;
+        }
+        std::vector<std::string> read;
+        for (const std::u32string& line : lines)
+            read.push_back(Unicode::Encode(line));
+        EXPECT_EQ(read, expected) << text << " in " << width;
     }
 }
 

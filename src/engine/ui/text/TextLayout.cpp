@@ -51,6 +51,31 @@ Line MakeLine(std::span<const Piece> pieces, bool splitsWord = false)
     return line;
 }
 
+bool IsDigit(char32_t code)
+{
+    return code >= '0' && code <= '9';
+}
+
+bool IsDash(char32_t code)
+{
+    return code == '-' || code == U'\u2013';
+}
+
+/// Whether a line may end after piece `i`: after a blank, or after a hyphen inside a word, but never inside a number
+/// range such as 24-30 or 24 – 30. A minus sign stays with its number.
+bool MayBreakAfter(std::span<const Piece> pieces, size_t i)
+{
+    const auto code = [&pieces](size_t at) { return at < pieces.size() ? pieces[at].Code : U'\0'; };
+    const auto isRange = [&code](size_t dash) {
+        const bool isSpaced = code(dash - 1) == ' ' && code(dash + 1) == ' ';
+        return IsDash(code(dash)) && dash >= 1 + isSpaced && IsDigit(code(dash - 1 - isSpaced)) &&
+               IsDigit(code(dash + 1 + isSpaced));
+    };
+    if (code(i) == ' ')
+        return !(i >= 1 && isRange(i - 1)) && !isRange(i + 1);
+    return code(i) == '-' && i > 0 && code(i - 1) != ' ' && !isRange(i);
+}
+
 /// Takes the first line off `rest`.
 Line TakeLine(std::span<const Piece>& rest, float limit)
 {
@@ -70,8 +95,7 @@ Line TakeLine(std::span<const Piece>& rest, float limit)
         width += rest[i].Width();
         if (width > limit && code != ' ' && i > 0)
             return take(lastBreak > 0 ? lastBreak : i, 0, lastBreak == 0);
-        // A minus sign stays with its number.
-        if (code == ' ' || (code == '-' && i > 0 && rest[i - 1].Code != ' '))
+        if (MayBreakAfter(rest, i))
             lastBreak = i + 1;
     }
     return take(rest.size(), 0, false);
