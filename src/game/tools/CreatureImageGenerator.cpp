@@ -2,11 +2,13 @@
 
 #include "base/Json.h"
 #include "base/Waits.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GroundDecal.h"
 #include "engine/scene/World.h"
 #include "game/battle/creatures/CreatureFactory.h"
+#include "game/battle/creatures/CreatureGenerator.h"
 #include "game/battle/creatures/CreatureGeneratorDataProvider.h"
 #include "game/battle/creatures/UnitAnimator.h"
 #include "game/battle/creatures/WorldCreature.h"
@@ -102,6 +104,7 @@ Task<bool> CreatureImageGenerator::Generate(CreatureGeneratorDto dto)
     co_await _dataProvider->Preload();
     Log::Info("Assets preloaded.");
 
+    WarnOfUnknownParts(dto);
     const auto hasFailed = std::make_shared<bool>(false);
     const Subscription watching = Log::SubscribeThisThread(
         [hasFailed](const LogEntry& entry) { *hasFailed |= entry.Type == LogType::Exception; });
@@ -117,6 +120,18 @@ Task<bool> CreatureImageGenerator::Generate(CreatureGeneratorDto dto)
         animator->PostGenerateInit();
     co_await Delay(1);
     co_return true;
+}
+
+void CreatureImageGenerator::WarnOfUnknownParts(const CreatureGeneratorDto& dto) const
+{
+    if (!dto.NftMetadata)
+        return;
+    for (const auto& [slot, part] : *dto.NftMetadata)
+    {
+        if (part != "Empty" && _catalogue->Locate(CreatureGenerator::PartKey(dto.Type, part)).empty())
+            Log::Warning(fmt::format("A {0} has no part \"{1}\" for its {2}, so the picture is drawn without it.",
+                                     EnumName(dto.Type), part, slot));
+    }
 }
 
 void CreatureImageGenerator::TakeScreenshot()

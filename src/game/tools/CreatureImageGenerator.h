@@ -7,6 +7,7 @@ namespace Brackenvow
 {
 
 class Application;
+class AssetCatalogue;
 class Camera;
 class CreatureGeneratorDataProvider;
 
@@ -34,6 +35,8 @@ private:
     std::string ReadCommandLine();
     /// False after a failed assembly, which has logged its own error.
     Task<bool> Generate(CreatureGeneratorDto dto);
+    /// Warns of each part that the picture will lack because no model has its name.
+    void WarnOfUnknownParts(const CreatureGeneratorDto& dto) const;
     void TakeScreenshot();
 
     Handle<GameObject> _spawnParent;
@@ -41,6 +44,7 @@ private:
     int _width;
     int _height;
     Injected<Application> _application;
+    Injected<AssetCatalogue> _catalogue;
     Injected<CreatureFactory> _creatureFactory;
     Injected<CreatureGeneratorDataProvider> _dataProvider;
     std::string _outputPath;

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
+#include <ranges>
 
 namespace Brackenvow
 {
@@ -73,6 +75,27 @@ TEST_F(ImageTool, AnswersEachCommandLineWithItsExitCodeAndLine)
             pictures.push_back(file.path().filename());
     EXPECT_THAT(pictures, testing::UnorderedElementsAre("imp.png", "empty.png", "kept.png"));
     EXPECT_EQ(Read("kept.png"), "an earlier picture");
+}
+
+TEST_F(ImageTool, SaysOnceWhatItCannotDraw)
+{
+    // Without a skin the eyes become the body, which lacks most of the bones that effects hang on.
+    Write("skinless.json", R"({"Type": 3, "NftMetadata": {"Eyes": "Eye 2", "Caps": "Crown 99", "Wings": "Empty"}})");
+    const CommandResult result = Run("-input skinless.json -output skinless.png");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+
+    std::map<std::string, int> lines;
+    for (const auto line : std::views::split(result.Output, '\n'))
+        ++lines[std::string(line.begin(), line.end())];
+    std::vector<std::string> warnings;
+    for (const auto& [line, count] : lines)
+    {
+        EXPECT_EQ(count, 1) << line;
+        if (line.starts_with("Warning: "))
+            warnings.push_back(line);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(R"(no part "Crown 99" for its Caps)")));
+    EXPECT_THAT(result.Output, HasSubstr("Could not find object with name"));
 }
 
 TEST_F(ImageTool, DrawsEachTypeWholeAndLargeOnNothingAndTheSameEveryTime)

@@ -42,7 +42,7 @@ std::vector<std::string> PartKeys(const PartMap& parts, CreatureType type)
 
     std::vector<std::string> keys;
     for (const auto& [slot, part] : entries)
-        keys.push_back(fmt::format("{0}/{1}", EnumName(type), CreatureGenerator::FixNames(part)));
+        keys.push_back(CreatureGenerator::PartKey(type, part));
     return keys;
 }
 
@@ -165,6 +165,11 @@ std::string CreatureGenerator::FixNames(std::string_view name)
     if (fixed.find("clothes") == std::string::npos)
         fixed = ReplaceAll(fixed, "cloth", "clothes");
     return fixed;
+}
+
+std::string CreatureGenerator::PartKey(CreatureType type, std::string_view part)
+{
+    return fmt::format("{0}/{1}", EnumName(type), FixNames(part));
 }
 
 float CreatureGenerator::BodyScale(CreatureType type)

@@ -39,6 +39,8 @@ public:
     static NftMetadataDto CreateDefaultMetadata(CreatureType type, bool forTutorial);
     /// A part's name as the catalogue spells it.
     static std::string FixNames(std::string_view name);
+    /// The catalogue's key of a part's model for that type.
+    static std::string PartKey(CreatureType type, std::string_view part);
     /// Throws std::out_of_range for an unknown type.
     static float BodyScale(CreatureType type);
 

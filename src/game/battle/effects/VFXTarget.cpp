@@ -50,15 +50,22 @@ GameObject* VFXTarget::ResolveSpawnPoint(VFXTargetSpawnPoint spawnPoint)
     const auto boneName = _vfxTargets->find(spawnPoint);
     if (boneName == _vfxTargets->end() || boneName->second.empty())
     {
-        _logger->OnLogError(LogTag, "Could not find spawn point for " + EnumName(spawnPoint));
+        ReportOnce(spawnPoint, "Could not find spawn point for " + EnumName(spawnPoint));
         return nullptr;
     }
     Handle<GameObject>& bone = _vfxTargetsCache[spawnPoint];
     if (!bone)
         bone = GetObject().FindRecursive(boneName->second);
     if (!bone)
-        _logger->OnLogError(LogTag, "Could not find object with name " + boneName->second);
+        ReportOnce(spawnPoint, "Could not find object with name " + boneName->second);
     return bone.Get();
+}
+
+void VFXTarget::ReportOnce(VFXTargetSpawnPoint spawnPoint, const std::string& message)
+{
+    // The anchors are looked for every frame, and a creature that lacks a bone lacks it for good.
+    if (_reported.insert(spawnPoint).second)
+        _logger->OnLogError(LogTag, message);
 }
 
 void VFXTarget::OnLateUpdate(float)

@@ -5,6 +5,7 @@
 #include "shared-data/records/Enumerations.h"
 
 #include <map>
+#include <set>
 
 namespace Brackenvow
 {
@@ -27,7 +28,7 @@ public:
 
     /// An anchor, or for `HitPoint` the bone itself. May be null.
     GameObject* GetSpawnPoint(VFXTargetSpawnPoint spawnPoint);
-    /// The bone, or null.
+    /// The bone, or null. A bone that cannot be found is logged once.
     GameObject* ResolveSpawnPoint(VFXTargetSpawnPoint spawnPoint);
 
     /// The anchor that projectiles aim at.
@@ -35,12 +36,15 @@ public:
 
 private:
     void OnLateUpdate(float deltaTime) override;
+    void ReportOnce(VFXTargetSpawnPoint spawnPoint, const std::string& message);
 
     Injected<CreatureGeneratorDataProvider> _dataProvider;
     Injected<ICustomLogger> _logger;
     Anchors _anchors;
     std::optional<std::map<VFXTargetSpawnPoint, std::string>> _vfxTargets;
     std::map<VFXTargetSpawnPoint, Handle<GameObject>> _vfxTargetsCache;
+    /// The spawn points whose bone has been reported missing.
+    std::set<VFXTargetSpawnPoint> _reported;
     bool _isRigReady = false;
 };
 
