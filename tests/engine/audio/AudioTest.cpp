@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include "common/LogCapture.h"
+#include "common/Paths.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "support/TestEngine.h"
 
@@ -29,6 +32,26 @@ std::vector<float> Mix(Mixer& mixer, size_t frames)
 auto Sounds(std::vector<float> samples)
 {
     return Pointwise(FloatNear(0.001f), std::move(samples));
+}
+
+TEST(AudioDevice, WithoutASoundCardOnlyTheGameSaysSo)
+{
+    // A sound library configured with no card at all fails as a machine without one does.
+    const Testing::TemporaryDirectory folder;
+    std::ofstream(folder.Path() / "no-cards.conf") << "";
+    setenv("ALSA_CONFIG_PATH", (folder.Path() / "no-cards.conf").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const Testing::LogCapture log;
+    Mixer mixer;
+    testing::internal::CaptureStderr();
+    const std::unique_ptr<AudioDevice> device = AudioDevice::Open(mixer);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CONFIG_PATH");
+
+    EXPECT_EQ(device, nullptr);
+    EXPECT_THAT(terminal, Not(HasSubstr("ALSA lib")));
+    EXPECT_EQ(log.Count("No audio device, so the game runs silent"), 1);
 }
 
 TEST(Mixer, GroupsFeedTheMaster)
