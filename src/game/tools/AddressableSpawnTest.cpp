@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/views/Signals.h"
 #include "game/battle/creatures/CreatureFactory.h"
 #include "game/battle/creatures/CreatureGeneratorDataProvider.h"
 #include "game/battle/creatures/UnitAnimator.h"
@@ -20,6 +22,9 @@ namespace
 
 constexpr int Rows = 15;
 constexpr float Spacing = 2;
+/// Of the largest creature, with its hat on, about its place.
+constexpr float Reach = 1.2f;
+constexpr float Height = 2.6f;
 constexpr int SharedModelRefId = 2;
 constexpr double SecondsPerRow = 1;
 constexpr double SecondsPerAnimation = 3;
@@ -65,9 +70,19 @@ void Play(const AnimationTypeToPlay& animation, Animator& animator)
 
 AddressableSpawnTest::AddressableSpawnTest(GameObject& parent) : _parent(parent) {}
 
+Bounds AddressableSpawnTest::GridBounds()
+{
+    Bounds bounds;
+    bounds.Include(Vector3(-Reach, 0, Spacing - Reach));
+    bounds.Include(
+        Vector3(Spacing * static_cast<float>(std::size(TypeOrder) - 1) + Reach, Height, Spacing * Rows + Reach));
+    return bounds;
+}
+
 void AddressableSpawnTest::OnStart()
 {
     _preload = _dataProvider->Preload().Unawaited();
+    UntilDestroyed += GetWorld().GetSystem<UI::Signals>().OnBack.Subscribe([this] { GetWorld().Quit(); });
 }
 
 void AddressableSpawnTest::OnUpdate(float)

@@ -17,6 +17,7 @@
 #include "game/scenes/theme/Widgets.h"
 #include "game/tools/AddressableSpawnTest.h"
 #include "game/tools/CreatureImageGenerator.h"
+#include "game/tools/KeepInView.h"
 
 namespace Brackenvow
 {
@@ -72,13 +73,14 @@ void BuildImageTool(Scene& scene)
 void BuildSpawnTest(Scene& scene)
 {
     TestAddressableInstaller(scene.GetScope());
+    const UI::Node hint = UI::Node::Screen(scene, "Screen").Child("Hint").Dock(UI::Edge::Bottom, 40, 16);
+    Theme::AddLabel(hint, "ID_SPAWN_TEST_HINT", Theme::Heading);
+
     // From the side and a little ahead, so that all fifteen rows lie across the screen with their faces showing.
-    AddStudio(scene, {54, 56, 52}, {3, 0.5f, 16.5f}, 11.6f, Color::Hex(0x5d7078));
+    Camera& camera = AddStudio(scene, {54, 56, 52}, {3, 0.5f, 16.5f}, 11.6f, Color::Hex(0x5d7078));
+    camera.GetObject().AddComponent<KeepInView>(AddressableSpawnTest::GridBounds(), &hint.Frame());
     GameObject& grid = scene.CreateObject("Grid");
     scene.CreateObject("Tool").AddComponent<AddressableSpawnTest>(grid);
-
-    Theme::AddLabel(UI::Node::Screen(scene, "Screen").Child("Hint").Dock(UI::Edge::Bottom, 40, 16),
-                    "ID_SPAWN_TEST_HINT", Theme::Heading);
 }
 
 } // namespace
