@@ -7,18 +7,21 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
-set(BRACKENVOW_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for an optimised build")
+set(BRACKENVOW_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for a build without sanitizers")
 
 # A fused multiply-add rounds differently, and health on Arm would drift from the server's.
 add_compile_options(-ffp-contract=off)
-add_compile_options(-fPIC -pthread -fvisibility=hidden -gline-tables-only)
+add_compile_options(-fPIC -pthread -fvisibility=hidden)
 add_link_options(-fuse-ld=lld-19)
 
+# The optimisation and the debug information come from the preset, through CMAKE_BUILD_TYPE and its flags.
+if(NOT CMAKE_BUILD_TYPE)
+    message(WARNING "No CMAKE_BUILD_TYPE: configure with a preset (cmake --list-presets) to choose the optimisation")
+endif()
+
 if(BRACKENVOW_SANITIZERS)
-    add_compile_options(-O1 -fsanitize=${BRACKENVOW_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=${BRACKENVOW_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRACKENVOW_SANITIZERS})
-else()
-    add_compile_options(-O2)
 endif()
 
 set(BRACKENVOW_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror

@@ -2,12 +2,15 @@
 # ccache could then share nothing between checkouts; these are made of system files alone and come out the same in all.
 
 function(brackenvow_precompile name)
+    # The header must be made with the flags of the files that use it, the preset's optimisation among them.
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
     get_directory_property(options COMPILE_OPTIONS)
     list(TRANSFORM ARGN PREPEND "--include=" OUTPUT_VARIABLE headers)
     set(output "${PROJECT_BINARY_DIR}/${name}.pch")
     add_custom_command(OUTPUT "${output}" DEPENDS "${CMAKE_CXX_COMPILER}" DEPFILE "${output}.d"
         COMMENT "Precompiling the headers of the ${name}"
-        COMMAND "${CMAKE_CXX_COMPILER}" -std=c++20 ${options} -DFMT_SHARED -DGTEST_HAS_PTHREAD=1 -fpch-instantiate-templates
+        COMMAND "${CMAKE_CXX_COMPILER}" -std=c++20 ${flags} ${options} -DFMT_SHARED -DGTEST_HAS_PTHREAD=1 -fpch-instantiate-templates
             -Xclang -fno-pch-timestamp -ffile-compilation-dir=. -isystem /usr/src/googletest/googletest/include
             -isystem /usr/src/googletest/googlemock/include ${headers} -MD -MF "${output}.d" -MT "${output}"
             -x c++-header /usr/include/stdc-predef.h -o "${output}"
