@@ -59,19 +59,49 @@ function(brackenvow_program name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
 endfunction()
 
-# brackenvow_tests(<label> LIBRARIES <library>... [FOLDERS <sub-folder>...] [DEPENDS <target>...])
-# The program <label>-tests of the calling folder. Each test runs in a process of its own and carries the label.
+# brackenvow_tests(<label> LIBRARIES <library>... [FOLDERS <sub-folder>...] [DEPENDS <target>...]
+#                  [GROUPS <gtest filter>=<label>,<label>... ...])
+# The program <label>-tests of the calling folder. Each test runs in a process of its own and carries the label; the
+# tests that a group's filter matches carry its labels too, so that `ctest -L <folder>` finds the whole-game tests that
+# pass through that folder.
 function(brackenvow_tests label)
-    cmake_parse_arguments(ARG "" "" "LIBRARIES;FOLDERS;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBRARIES;FOLDERS;DEPENDS;GROUPS" ${ARGN})
     brackenvow_sources(sources ${ARG_FOLDERS})
     brackenvow_program(${label}-tests SOURCES ${sources} LIBRARIES ${ARG_LIBRARIES} test-common GTest::gmock_main)
     target_include_directories(${label}-tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     if(ARG_DEPENDS)
         add_dependencies(${label}-tests ${ARG_DEPENDS})
     endif()
-    gtest_discover_tests(${label}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${label}
-            ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
+
+    set(grouped "")
+    set(index 0)
+    foreach(group IN LISTS ARG_GROUPS)
+        string(REGEX MATCH "^([^=]+)=(.+)$" matched "${group}")
+        if(NOT matched)
+            message(FATAL_ERROR "${label}-tests: a group is <gtest filter>=<label>,<label>..., not ${group}")
+        endif()
+        string(REPLACE "," ";" labels "${label},${CMAKE_MATCH_2}")
+        math(EXPR index "${index} + 1")
+        brackenvow_discover_tests(${label}-tests "${CMAKE_MATCH_1}" "${label}-tests-group-${index}" "${labels}")
+        string(APPEND grouped ":${CMAKE_MATCH_1}")
+    endforeach()
+    if(grouped)
+        string(SUBSTRING "${grouped}" 1 -1 grouped)
+        set(grouped "-${grouped}")
+    endif()
+    # The rest, which is everything when there are no groups.
+    brackenvow_discover_tests(${label}-tests "${grouped}" "${label}-tests-rest" "${label}")
+endfunction()
+
+# Discovers the tests of `target` that `filter` matches when CTest starts, and gives them `labels`.
+function(brackenvow_discover_tests target filter list labels)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "${filter}"
+        TEST_LIST ${list} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
+    # The properties above pass through two generated scripts that would split a list of labels, so they are set by a
+    # script of their own, which CTest reads after the discovery has named the tests in the list.
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${list}-labels.cmake")
+    file(WRITE "${script}" "foreach(test IN LISTS ${list})\n    set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 # Adds each of the folders below `root` that has a CMakeLists.txt.
