@@ -111,6 +111,19 @@ TEST_F(SigningIn, RestoringTheAllowanceApprovesAHundredTokensAndThenWatchesTheUs
     EXPECT_EQ(gasLimit, 146000u);
 }
 
+TEST(GuestSignIn, FindsTheSameAccountAfterARestart)
+{
+    TestGame game;
+    game.AwaitMenu();
+    const Sdk::UserPtr before = game.Get<UserService>().User();
+    game.Restart();
+    game.AwaitMenu();
+    const Sdk::UserPtr after = game.Get<UserService>().User();
+    ASSERT_TRUE(before && after);
+    EXPECT_NE(before, after);
+    EXPECT_EQ(after->Id, before->Id);
+}
+
 TEST(WalletKitSetup, PutsTheServersChainFirst)
 {
     const auto chains = [](ServerType type) {
