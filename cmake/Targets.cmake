@@ -60,48 +60,52 @@ function(brackenvow_program name)
 endfunction()
 
 # brackenvow_tests(<label> LIBRARIES <library>... [FOLDERS <sub-folder>...] [DEPENDS <target>...]
-#                  [GROUPS <gtest filter>=<label>,<label>... ...])
-# The program <label>-tests of the calling folder. Each test runs in a process of its own and carries the label; the
-# tests that a group's filter matches carry its labels too, so that `ctest -L <folder>` finds the whole-game tests that
-# pass through that folder.
+#                  [GROUPS <pattern>=<label>,<label>... ...])
+# The program <label>-tests of the calling folder. Each test runs in a process of its own and carries the label. A test
+# whose Suite.Name the first of the groups' patterns matches carries that group's labels too, so that
+# `ctest -L <folder>` finds the whole-game tests that pass through that folder. A pattern is written as a gtest
+# filter: `*` and `?` are wildcards, and `:` separates alternatives.
 function(brackenvow_tests label)
     cmake_parse_arguments(ARG "" "" "LIBRARIES;FOLDERS;DEPENDS;GROUPS" ${ARGN})
     brackenvow_sources(sources ${ARG_FOLDERS})
-    brackenvow_program(${label}-tests SOURCES ${sources} LIBRARIES ${ARG_LIBRARIES} test-common GTest::gmock_main)
-    target_include_directories(${label}-tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(target ${label}-tests)
+    brackenvow_program(${target} SOURCES ${sources} LIBRARIES ${ARG_LIBRARIES} test-common GTest::gmock_main)
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     if(ARG_DEPENDS)
-        add_dependencies(${label}-tests ${ARG_DEPENDS})
+        add_dependencies(${target} ${ARG_DEPENDS})
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_LIST ${target}
+        PROPERTIES LABELS ${label}
+            ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
+    if(NOT ARG_GROUPS)
+        return()
     endif()
 
-    set(grouped "")
-    set(index 0)
+    # The discovery's own properties pass through two generated scripts that would split a list of labels, so the
+    # groups' labels are set by a script of their own, which CTest reads once the discovery has listed the tests.
+    set(script "foreach(test IN LISTS ${target})\n")
+    set(keyword if)
     foreach(group IN LISTS ARG_GROUPS)
-        string(REGEX MATCH "^([^=]+)=(.+)$" matched "${group}")
-        if(NOT matched)
-            message(FATAL_ERROR "${label}-tests: a group is <gtest filter>=<label>,<label>..., not ${group}")
+        if(NOT group MATCHES "^([^=]+)=(.+)$")
+            message(FATAL_ERROR "${target}: a group is <pattern>=<label>,<label>..., not ${group}")
         endif()
         string(REPLACE "," ";" labels "${label},${CMAKE_MATCH_2}")
-        math(EXPR index "${index} + 1")
-        brackenvow_discover_tests(${label}-tests "${CMAKE_MATCH_1}" "${label}-tests-group-${index}" "${labels}")
-        string(APPEND grouped ":${CMAKE_MATCH_1}")
+        set(pattern "${CMAKE_MATCH_1}")
+        foreach(special "\\" . + [ ] ( ) ^ $ |)
+            string(REPLACE "${special}" "\\${special}" pattern "${pattern}")
+        endforeach()
+        string(REPLACE "*" ".*" pattern "${pattern}")
+        string(REPLACE "?" "." pattern "${pattern}")
+        string(REPLACE ":" "|" pattern "${pattern}")
+        string(REPLACE "\\" "\\\\" pattern "${pattern}")
+        string(APPEND script "    ${keyword}(test MATCHES \"^(${pattern})$\")\n"
+            "        set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n")
+        set(keyword elseif)
     endforeach()
-    if(grouped)
-        string(SUBSTRING "${grouped}" 1 -1 grouped)
-        set(grouped "-${grouped}")
-    endif()
-    # The rest, which is everything when there are no groups.
-    brackenvow_discover_tests(${label}-tests "${grouped}" "${label}-tests-rest" "${label}")
-endfunction()
-
-# Discovers the tests of `target` that `filter` matches when CTest starts, and gives them `labels`.
-function(brackenvow_discover_tests target filter list labels)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "${filter}"
-        TEST_LIST ${list} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
-    # The properties above pass through two generated scripts that would split a list of labels, so they are set by a
-    # script of their own, which CTest reads after the discovery has named the tests in the list.
-    set(script "${CMAKE_CURRENT_BINARY_DIR}/${list}-labels.cmake")
-    file(WRITE "${script}" "foreach(test IN LISTS ${list})\n    set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+    string(APPEND script "    endif()\nendforeach()\n")
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}-labels.cmake")
+    file(WRITE "${file}" "${script}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
 endfunction()
 
 # Adds each of the folders below `root` that has a CMakeLists.txt.
