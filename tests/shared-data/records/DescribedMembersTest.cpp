@@ -332,13 +332,16 @@ std::vector<std::string> Differences(const std::string& source, const std::vecto
     for (const Described& type : types)
     {
         std::optional<std::string_view> body = BodyOf(code, type.Type, type.Offset);
-        for (const std::string& other : body ? std::vector<std::string>() : others)
-            if (const auto elsewhere = BodyOf(other, type.Type, other.size()))
-            {
-                if (body)
-                    throw std::runtime_error(type.Type + " is described here and defined in several other files");
-                body = elsewhere;
-            }
+        if (!body)
+        {
+            for (const std::string& other : others)
+                if (const auto elsewhere = BodyOf(other, type.Type, other.size()))
+                {
+                    if (body)
+                        throw std::runtime_error(type.Type + " is described here and defined in several other files");
+                    body = elsewhere;
+                }
+        }
         if (!body)
         {
             differences.push_back(type.Type + ": no definition");
