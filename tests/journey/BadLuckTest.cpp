@@ -138,6 +138,43 @@ TEST_F(BadLuck, AMatchIsAbandonedAfterARestartAndTheNextCanBegin)
     EXPECT_LT(Battle().CurrentTurn.Value(), Turn);
 }
 
+TEST_F(BadLuck, AMissionClosedInMidBattleIsLostWithTheWoundsOfThatMoment)
+{
+    Launch();
+    Tap({"Play", "PVE", "Chapter 1", "Mission 1"});
+    SetOff();
+    AwaitFirstTurn();
+    ASSERT_TRUE(App->AwaitOwnTurn());
+    PassTheTurn();
+    // Closed as the computer sets about its next turn.
+    const int turn = Battle().CurrentTurn.Value();
+    Tap({"EndTurn"});
+    App->Await("the computer's turn", [&] { return Battle().CurrentTurn.Value() > turn; });
+    App->Restart();
+    App->AwaitMenu();
+    EXPECT_FALSE(App->Shows(Unfinished));
+
+    const std::string id = App->Account().Id();
+    const std::shared_ptr<const RoomStateDto> left = App->Backend().Server().RoomStateOf(id);
+    ASSERT_NE(left, nullptr);
+    App->Backend().Advance(StandIn::Timings().ReconnectGrace);
+    EXPECT_EQ(App->Backend().Server().RoomStateOf(id), nullptr);
+    EXPECT_EQ(App->Account().Account().Statistic->GamesLost, 1);
+
+    const RoomPlayerStateDto& side = *std::ranges::find(left->Players, id, &RoomPlayerStateDto::UserId);
+    const float share = App->Backend().Tables().Economy.LeastHealthShare;
+    const std::vector<AccountCreatureDto> creatures = App->Account().Creatures();
+    bool isWounded = false;
+    for (const RoomPlayerCreatureStateDto& fought : side.Creatures)
+    {
+        const AccountCreatureDto& owned = *std::ranges::find(creatures, fought.Id, &AccountCreatureDto::CreatureId);
+        const float least = std::max(std::ceil(owned.CreatureRef->HealthMax * share), 1.0f);
+        EXPECT_FLOAT_EQ(owned.HealthCurrent, std::max(fought.HealthCurrent, least)) << owned.CreatureId;
+        isWounded |= owned.HealthCurrent < owned.CreatureRef->HealthMax;
+    }
+    EXPECT_TRUE(isWounded);
+}
+
 TEST_F(BadLuck, WithTheBackendDownAtTheStartThePlayerIsToldAndGetsInLater)
 {
     Launch();
