@@ -357,6 +357,9 @@ protected:
         Ann.AwaitTurn(4);
         std::shared_ptr<const RoomStateDto> left = Host.Server().RoomStateOf(Ann.Id());
         Ann.Disconnect();
+        // Until the node waits for her.
+        EXPECT_TRUE(
+            Eventually([&] { return std::ranges::count(Time.PendingSleeps(), Timings().ReconnectGrace) > 0; }, 10s));
         return left;
     }
 
