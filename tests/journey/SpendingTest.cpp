@@ -253,6 +253,7 @@ TEST_F(Spending, ADoubleTapSpendsOnceHoweverSoonTheServerAnswers)
     App->Hand().Tap(levelUp);
     // The level has come, and the balance is still on its way.
     App->Await("the new level", [&] { return TextOf("Level/Value") == std::to_string(level + 1); });
+    App->Engine().Screenshot("journey-level-up-held");
     App->Hand().Tap(levelUp);
     ExpectBalances(100, 500 - price);
     App->AwaitUsable("LevelUp");

@@ -39,11 +39,7 @@ Routine DailyRewardPopupUI::UpdateTimer()
 
 void DailyRewardPopupUI::RefreshUser()
 {
-    const auto shown = [this] {
-        _claiming->End();
-        UpdateUI();
-    };
-    _userService->GetCurrent({Lifetime(), [shown](const CurrentUserDto&) { shown(); }, shown});
+    _userService->GetCurrent({Lifetime(), [this](const CurrentUserDto&) { UpdateUI(); }});
 }
 
 void DailyRewardPopupUI::UpdateUI()
@@ -80,7 +76,12 @@ void DailyRewardPopupUI::OnClaimed()
 {
     UpdateUI();
     _timer->SetText("24h:00m");
-    RefreshUser();
+    // The claim shows once the balance has its crystals, or once it is clear that the balance cannot be had.
+    const auto shown = [this] {
+        _claiming->End();
+        UpdateUI();
+    };
+    _userService->GetCurrent({Lifetime(), [shown](const CurrentUserDto&) { shown(); }, shown});
     _audioService->PlayOneShot("coins", AudioChannel::Sfx);
 }
 
