@@ -394,7 +394,11 @@ TEST_F(Deserting, OneWhoDoesNotComeBackLosesTheGameAsItStoodWhenTheyLeft)
 {
     const Timings timings;
     // The game gives up on the node once its schedule of attempts has run out, or starts another.
-    const std::function<void()> waysOfStayingAway[] = {[&] { Host.Advance(1s); }, [&] { Ann.Start({Pve, 0, 1}); }};
+    const std::function<void()> waysOfStayingAway[] = {[&] { Host.Advance(1s); },
+                                                       [&] {
+                                                           Ann.Start({Pve, 0, 1});
+                                                           Ann.Await([&] { return Ann.Room() != nullptr; });
+                                                       }};
     int lost = 0;
     for (const auto& stayAway : waysOfStayingAway)
     {
