@@ -118,7 +118,11 @@ private:
         handlers.OnMalformed = [line](const std::string& problem) {
             line->SendError(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
         };
-        handlers.OnDisconnected = [this, line](bool wasOrderly) { _node.OnDisconnected(line, wasOrderly); };
+        handlers.OnDisconnected = [this, line](bool wasOrderly) {
+            _node.OnDisconnected(line, wasOrderly);
+            // A game may now wait for its player in place of going on.
+            RunDeadlines();
+        };
         return handlers;
     }
 

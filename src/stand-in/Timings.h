@@ -27,6 +27,10 @@ struct Timings
     TimeSpan OpponentSearch = std::chrono::seconds(10);
     /// How long a player may take over loading the battle.
     TimeSpan GettingReady = std::chrono::minutes(2);
+    /// How long a game in which a player is alone with the computer waits, standing still, for them to come back after
+    /// their connection has dropped: the game's reconnection schedule takes 54 seconds, and its last attempt a few
+    /// more. Then the game is theirs to lose.
+    TimeSpan ReconnectGrace = std::chrono::seconds(60);
 };
 
 } // namespace Brackenvow::StandIn

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "base/Json.h"
 #include "game/battle/states/ServerEventQueue.h"
 #include "game/flow/app/MainMenuState.h"
 
@@ -136,6 +137,48 @@ TEST_F(BadLuck, AMatchIsAbandonedAfterARestartAndTheNextCanBegin)
     ExpectNoMatchLeft();
     EnterRegularMatch();
     EXPECT_LT(Battle().CurrentTurn.Value(), Turn);
+}
+
+TEST_F(BadLuck, AMissionClosedInMidBattleIsLostWithTheWoundsOfThatMoment)
+{
+    TestGameOptions options;
+    // Long enough to show that the computer strikes no empty seat while the game starts again.
+    options.Backend.Times.Thinking = std::chrono::seconds(10);
+    Launch(options);
+    Tap({"Play", "PVE", "Chapter 1", "Mission 1"});
+    SetOff();
+    AwaitFirstTurn();
+    ASSERT_TRUE(App->AwaitOwnTurn());
+    PassTheTurn();
+    // Closed as the computer sets about its next turn.
+    const int turn = Battle().CurrentTurn.Value();
+    Tap({"EndTurn"});
+    App->Await("the computer's turn", [&] { return Battle().CurrentTurn.Value() > turn; });
+    const std::string id = App->Account().Id();
+    const std::shared_ptr<const RoomStateDto> left = App->Backend().Server().RoomStateOf(id);
+    App->Restart();
+    App->AwaitMenu();
+    EXPECT_FALSE(App->Shows(Unfinished));
+    App->Backend().Advance(std::chrono::minutes(1));
+    EXPECT_EQ(ToJson(*App->Backend().Server().RoomStateOf(id)), ToJson(*left));
+
+    // A new game is proof enough that the player is not coming back to the old one.
+    Tap({"Play", "PVE", "Chapter 1", "Mission 1"});
+    SetOff();
+    AwaitFirstTurn();
+    EXPECT_EQ(App->Account().Account().Statistic->GamesLost, 1);
+    const RoomPlayerStateDto& side = *std::ranges::find(left->Players, id, &RoomPlayerStateDto::UserId);
+    const float share = App->Backend().Tables().Economy.LeastHealthShare;
+    const std::vector<AccountCreatureDto> creatures = App->Account().Creatures();
+    bool isWounded = false;
+    for (const RoomPlayerCreatureStateDto& fought : side.Creatures)
+    {
+        const AccountCreatureDto& owned = *std::ranges::find(creatures, fought.Id, &AccountCreatureDto::CreatureId);
+        const float least = std::max(std::ceil(owned.CreatureRef->HealthMax * share), 1.0f);
+        EXPECT_FLOAT_EQ(owned.HealthCurrent, std::max(fought.HealthCurrent, least)) << owned.CreatureId;
+        isWounded |= owned.HealthCurrent < owned.CreatureRef->HealthMax;
+    }
+    EXPECT_TRUE(isWounded);
 }
 
 TEST_F(BadLuck, WithTheBackendDownAtTheStartThePlayerIsToldAndGetsInLater)

@@ -1,9 +1,14 @@
 #include "Devices.h"
+#include "common/Eventually.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
+#include "game/menus/controls/SpendingGuard.h"
+#include "game/menus/creature-info/CreatureInfoView.h"
 #include "game/menus/reshuffle/ReshufflePremiumResultPopup.h"
+
+#include <numeric>
 
 namespace Brackenvow::Testing
 {
@@ -121,9 +126,14 @@ TEST_F(Spending, AHurtCreatureIsHealedUntilItIsWhole)
 {
     Launch();
     OpenCreature(HurtStarter);
+    bool isHealed = false;
+    const Subscription healing = App->Get<CreatureInfoView>().OnCreatureHealed.Subscribe([&] { isHealed = true; });
     Tap({"Heal"});
     Tap({"Potion 2/Use"});
-    App->Await("the healing", [this] { return !Part<UI::Button>("Potion 1/Use").Interactable; });
+    App->Await("the healing", [&] { return isHealed; });
+    // Past the moment in which no potion is taken after another.
+    App->Engine().Run(2 * SpendingGuard::SettlingSeconds);
+    EXPECT_FALSE(Part<UI::Button>("Potion 1/Use").Interactable);
 
     const AccountCreatureDto healed = App->Account().Creatures().at(HurtStarter);
     EXPECT_EQ(healed.HealthCurrent, healed.CreatureRef->HealthMax);
@@ -231,6 +241,70 @@ TEST_F(Spending, TheDailyRewardIsClaimedOnce)
     App->Await("the countdown", [this] { return TextOf("Timer").starts_with("23h:"); });
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
     EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
+}
+
+TEST_F(Spending, ADoubleTapSpendsOnceHoweverSoonTheServerAnswers)
+{
+    Launch();
+    OpenCreature(HurtStarter);
+    const Vector2 levelUp = App->AwaitUsable("LevelUp");
+    const int level = std::stoi(TextOf("Level/Value"));
+    const int price = std::stoi(TextOf("LevelUp/Amount"));
+    App->Hand().Tap(levelUp);
+    // The level has come, and the balance is still on its way.
+    App->Await("the new level", [&] { return TextOf("Level/Value") == std::to_string(level + 1); });
+    App->Engine().Screenshot("journey-level-up-held");
+    App->Hand().Tap(levelUp);
+    ExpectBalances(100, 500 - price);
+    App->AwaitUsable("LevelUp");
+    EXPECT_EQ(TextOf("Level/Value"), std::to_string(level + 1));
+
+    const auto potions = [this] {
+        const auto items = TestPlayer::Get(App->Account().Client().AccountEquipmentService()->GetAll());
+        return std::accumulate(items.begin(), items.end(), 0,
+                               [](int sum, const auto& item) { return sum + static_cast<int>(item.Count); });
+    };
+    const int owned = potions();
+    Tap({"Heal"});
+    const Vector2 use = App->AwaitUsable("Potion 1/Use");
+    const std::string left = std::to_string(std::stoi(TextOf("Potion 1/Number")) - 1);
+    App->Hand().Tap(use);
+    App->Hand().Tap(use);
+    EXPECT_EQ(TextOf("Potion 1/Number"), left);
+    App->AwaitUsable("Potion 1/Use");
+    EXPECT_EQ(TextOf("Potion 1/Number"), left);
+    EXPECT_EQ(potions(), owned - 1);
+}
+
+TEST_F(Spending, AClaimedRewardIsNotOfferedAgainWhenTheUserCannotBeFetched)
+{
+    Launch();
+    Tap({"DailyReward"});
+    const Vector2 claim = App->AwaitUsable("Claim");
+    const int reward = std::stoi(TextOf("Reward/Amount"));
+
+    // The claim's answer comes, and then the wire is cut before the user is asked for.
+    const TimeSpan frame = std::exchange(App->Engine().FrameTime, TimeSpan(0));
+    App->Await("a quiet moment", [this] { return !App->GetWorld().GetScheduler().HasPendingWork(); });
+    App->Hand().Press(claim);
+    ASSERT_TRUE(Eventually([this] { return !App->GetWorld().GetScheduler().Workers().IsBusy(); }));
+    App->Backend().Proxy().Cut();
+    App->Hand().Release();
+    App->Await("the failed refresh", [this] { return App->Logged.Count("GetCurrentUser:") > 0; });
+    App->Engine().Step(3);
+    EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
+    App->Backend().Proxy().Restore();
+    App->Engine().FrameTime = frame;
+    EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
+
+    // The popup looks again every ten seconds, at the user that it has.
+    App->Engine().Run(11);
+    EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
+    EXPECT_TRUE(TextOf("Timer").starts_with("23h:")) << TextOf("Timer");
+
+    Tap({"DailyRewardPopup/Close", "DailyReward"});
+    ExpectBalances(100, 500 + reward);
+    EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
 }
 
 TEST_F(Spending, FailedRequestsCostNothingAndLeaveTheScreensUsable)

@@ -194,32 +194,54 @@ TEST_F(WalletJourney, TheAllowanceButtonApprovesAHundredCoinsOnTheChain)
     EXPECT_THAT(game.Logged.Problems(), testing::IsEmpty());
 }
 
-TEST(WalletDialog, WithoutAProjectIdItSaysWhatToSetAndEveryWayOutEndsTheSignIn)
+/// Where the deployment has no wallet project, the player is told so in their language and in nothing else, and whoever
+/// deploys the game finds what to set in the log.
+class WalletDialog : public testing::TestWithParam<const char*>
 {
-    TestGame game;
+};
+
+TEST_P(WalletDialog, WithoutAProjectIdTellsThePlayerThatThereIsNoWalletSignInHere)
+{
+    const std::string language = GetParam();
+    const char* const notice = language == "es" ? "no permite entrar con una cartera" : "is not available";
+    TestGame game({.Language = language});
     game.AwaitMenu();
     SignOut(game);
-    const std::function<void()> waysOut[] = {[&] { game.Hand().Tap("SetupHelp/OK"); },
+    const std::function<void()> waysOut[] = {[&] { game.Hand().Tap("Unavailable/OK"); },
                                              [&] { game.Hand().Tap("ConnectWalletPopup/Close"); },
                                              [&] { game.Hand().Back(); }};
     for (const auto& leave : waysOut)
     {
         game.Logged.Clear();
         game.Hand().Tap("SignIn/Buttons/Wallet");
-        game.Hand().Locate("SetupHelp/OK");
-        EXPECT_TRUE(game.Shows("\"walletKitProjectId\""));
+        game.Hand().Locate("Unavailable/OK");
+        EXPECT_TRUE(game.Shows(notice));
+        EXPECT_FALSE(game.Shows("walletKitProjectId"));
         EXPECT_THAT(ClippedTexts(game.GetWorld()), testing::IsEmpty());
-        game.Engine().Run(0.5);
+        EXPECT_EQ(game.Logged.Count("\"walletKitProjectId\""), 1);
         if (&leave == waysOut)
-            game.Engine().Screenshot("wallet-not-set-up");
+        {
+            game.Engine().Run(0.5);
+            game.Engine().Screenshot("wallet-unavailable-" + language);
+        }
         leave();
-        game.Await("the failure", [&] { return game.Logged.Count("Modal Closed OR Connection error") > 0; });
+
+        // Back to the sign-in as it was, with no failure to report.
+        game.Hand().Locate("SignIn/Buttons/Guest");
+        game.Engine().Run(1);
+        EXPECT_FALSE(game.Shows("Could not sign in"));
+        EXPECT_FALSE(game.Shows("No se pudo"));
+        EXPECT_FALSE(game.Get<MetamaskController>().SigningInProgress());
+        EXPECT_EQ(game.Logged.Count("Login failed"), 0);
+        EXPECT_EQ(game.Logged.Problems().size(), 1u) << testing::PrintToString(game.Logged.Problems());
     }
 
     // Closing the game is one more.
     game.Hand().Tap("SignIn/Buttons/Wallet");
-    game.Hand().Locate("SetupHelp/OK");
+    game.Hand().Locate("Unavailable/OK");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WalletDialog, testing::Values("en", "es"));
 
 } // namespace
 } // namespace Brackenvow::Testing

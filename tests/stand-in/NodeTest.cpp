@@ -342,6 +342,102 @@ TEST_F(Node, AnAbandonedMissionDoesNotBlockTheNext)
     EXPECT_EQ(Ann.Account().Statistic->GamesLost, 1);
 }
 
+/// Alone with the computer in a mission, Ann hangs up as soon as the computer's second turn begins.
+class Deserting : public Node
+{
+protected:
+    std::shared_ptr<const RoomStateDto> BeginAndLeave()
+    {
+        Ann.Start({Pve, 0, 1});
+        Ann.GetReady();
+        Ann.AwaitTurn(1);
+        Ann.Game().NextTurn();
+        PlayOn(3);
+        Ann.Game().NextTurn();
+        Ann.AwaitTurn(4);
+        std::shared_ptr<const RoomStateDto> left = Host.Server().RoomStateOf(Ann.Id());
+        Ann.Disconnect();
+        // Until the node waits for her.
+        EXPECT_TRUE(
+            Eventually([&] { return std::ranges::count(Time.PendingSleeps(), Timings().ReconnectGrace) > 0; }, 10s));
+        return left;
+    }
+
+    /// While the computer plays, until that turn has begun.
+    void PlayOn(int turn)
+    {
+        for (int second = 0; second < 120 && Ann.Room()->State()->Turn < turn; ++second)
+        {
+            Host.Advance(1s);
+            Ann.Drain();
+        }
+        Ann.AwaitTurn(turn);
+    }
+
+    /// Each of Ann's creatures has the health that it had in the game, or the least that the account leaves it.
+    void ExpectWounds(const RoomStateDto& left)
+    {
+        const RoomPlayerStateDto& side = *std::ranges::find(left.Players, Ann.Id(), &RoomPlayerStateDto::UserId);
+        const float share = Host.Tables().Economy.LeastHealthShare;
+        for (const AccountCreatureDto& owned : Ann.Creatures())
+        {
+            const auto fought = std::ranges::find(side.Creatures, owned.CreatureId, &RoomPlayerCreatureStateDto::Id);
+            if (fought == side.Creatures.end())
+                continue;
+            const float least = std::max(std::ceil(owned.CreatureRef->HealthMax * share), 1.0f);
+            EXPECT_FLOAT_EQ(owned.HealthCurrent, std::max(fought->HealthCurrent, least)) << owned.CreatureId;
+        }
+    }
+};
+
+TEST_F(Deserting, OneWhoDoesNotComeBackLosesTheGameAsItStoodWhenTheyLeft)
+{
+    const Timings timings;
+    // The game gives up on the node once its schedule of attempts has run out, or starts another.
+    const std::function<void()> waysOfStayingAway[] = {[&] { Host.Advance(1s); },
+                                                       [&] {
+                                                           Ann.Start({Pve, 0, 1});
+                                                           Ann.Await([&] { return Ann.Room() != nullptr; });
+                                                       }};
+    int lost = 0;
+    for (const auto& stayAway : waysOfStayingAway)
+    {
+        const std::shared_ptr<const RoomStateDto> left = BeginAndLeave();
+        Host.Advance(timings.ReconnectGrace - 1s);
+        // The computer strikes no empty seat meanwhile.
+        EXPECT_EQ(ToJson(*Host.Server().RoomStateOf(Ann.Id())), ToJson(*left));
+        EXPECT_EQ(Ann.Account().Statistic->GamesLost, lost);
+
+        stayAway();
+        EXPECT_EQ(Ann.Account().Statistic->GamesLost, ++lost);
+        ExpectWounds(*left);
+    }
+}
+
+TEST_F(Deserting, OneWhoComesBackInTimeFindsTheGameWhereTheyLeftIt)
+{
+    const std::shared_ptr<const RoomStateDto> left = BeginAndLeave();
+    Host.Advance(50s);
+
+    TestPlayer again(Host.ClientConfig(), "ann");
+    again.Rejoin();
+    again.Drain();
+    RoomStateDto resumed = CaptureState(*again.Room());
+    // The countdown has been given the time away back.
+    EXPECT_EQ(resumed.TurnStartedAtUtc, left->TurnStartedAtUtc + 50s);
+    resumed.TurnStartedAtUtc = left->TurnStartedAtUtc;
+    EXPECT_EQ(ToJson(resumed), ToJson(*left));
+
+    // And the computer goes on as it would have.
+    for (int second = 0; second < 30 && again.Heard.Casts == 0; ++second)
+    {
+        Host.Advance(1s);
+        again.Drain();
+    }
+    EXPECT_GT(again.Heard.Casts, 0);
+    EXPECT_EQ(again.Account().Statistic->GamesLost, 0);
+}
+
 TEST_F(Node, OneBadClientDisturbsNoOther)
 {
     BeginMatch();

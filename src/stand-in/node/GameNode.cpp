@@ -65,9 +65,14 @@ void GameNode::OnDisconnected(const LinePtr& line, bool wasOrderly)
     line->Close();
     if (wasOrderly)
         _unconfirmedEndings.erase(line->UserId);
+    Room* room = FindRoom(line->UserId);
+    if (!room || room->LineOf(line->UserId) != line)
+        return;
     // A seat is kept for a dropped player, but nobody should be paired with one.
-    if (Room* room = FindRoom(line->UserId); room && room->WantsOpponent() && room->LineOf(line->UserId) == line)
+    if (room->WantsOpponent())
         room->Leave(line->UserId);
+    else
+        room->Drop(line);
 }
 
 std::optional<DateTime> GameNode::RunDeadlines()

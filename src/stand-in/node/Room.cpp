@@ -72,11 +72,24 @@ void Room::Rejoin(LinePtr line)
 {
     if (const LinePtr old = std::exchange(SeatOf(line->UserId).Person, line); old != line)
         old->SendCurrentRoom(std::nullopt);
+    if (_absence && _absence->UserId == line->UserId)
+        Resume();
     line->SendCurrentRoom(Describe(line->UserId));
     line->SendState(WholeState(RoomStateEventType::SyncState));
     // To the client this may have been a turn change: see BroadcastTurn.
     if (HasBegun())
         line->SendState(Bundle(RoomStateEventType::SyncState));
+}
+
+void Room::Drop(const LinePtr& line)
+{
+    const auto seat = std::ranges::find(_seats, line, &Seat::Person);
+    const auto people = std::ranges::count_if(_seats, [](const Seat& each) { return each.Person != nullptr; });
+    if (seat == _seats.end() || people != 1 || !HasBegun() || _absence)
+        return;
+    _absence.emplace(Absence{.UserId = seat->UserId(),
+                             .Since = _realm.Time.UtcNow(),
+                             .Side = CaptureState(*FindPlayer(_battle.Rules(), seat->UserId()))});
 }
 
 void Room::SetReady(const std::string& userId, bool isReady)
@@ -128,6 +141,8 @@ void Room::Leave(const std::string& userId)
 
 DateTime Room::Deadline() const
 {
+    if (_absence)
+        return _absence->Since + _timings.ReconnectGrace;
     if (!HasBegun())
         return _lastJoin + (WantsOpponent() ? _timings.OpponentSearch : _timings.GettingReady);
     if (ForwardSeat().Side.Computer)
@@ -140,6 +155,8 @@ DateTime Room::Deadline() const
 
 void Room::OnDeadline()
 {
+    if (_absence)
+        return GiveUpOnAbsentee();
     if (WantsOpponent())
         return Join(MakeOpponent(_realm, _matchup, _seats.front().Side), nullptr);
     if (HasBegun())
@@ -247,6 +264,28 @@ void Room::OnTurnTimeOut()
     SendOff(kicked, kick);
 }
 
+/// The time away is given back to the turn's countdown and to the computer, which may have been about to move.
+void Room::Resume()
+{
+    const TimeSpan away = _realm.Time.UtcNow() - _absence->Since;
+    _absence.reset();
+    _battle.MoveTurnStart(_battle.Rules().State()->TurnStartedAtUtc + away);
+    _shownAt = _shownAt + away;
+    _computerMovesAt = _computerMovesAt + away;
+}
+
+/// Nobody hears the ending now, but it is kept for the player, who may yet come back to ask.
+void Room::GiveUpOnAbsentee()
+{
+    Seat& seat = SeatOf(_absence->UserId);
+    RoomStateActionRecieveReward reward = SettleSeat(seat, Outcome::Forfeited);
+    reward.WonPlayerId = _battle.OpponentOf(seat.UserId())->Snapshot()->UserId;
+    _battle.Finish();
+    RoomStateBundleDto ending = Bundle(RoomStateEventType::End);
+    ending.ActionRef = {.Action = RoomStateActionType::RecieveReward, .RecieveRewards = std::vector{std::move(reward)}};
+    SendOff(seat, ending);
+}
+
 void Room::Forfeit(Seat& loser)
 {
     SettleSeat(loser, Outcome::Forfeited);
@@ -284,8 +323,10 @@ void Room::Finish(const std::string& winnerId)
 
 RoomStateActionRecieveReward Room::SettleSeat(const Seat& seat, Outcome outcome)
 {
+    // One who went away loses with the wounds of that moment.
+    const bool isAway = _absence && _absence->UserId == seat.UserId();
     return Settle(_realm, _matchup, outcome, seat.Side.State,
-                  CaptureState(*FindPlayer(_battle.Rules(), seat.UserId())));
+                  isAway ? _absence->Side : CaptureState(*FindPlayer(_battle.Rules(), seat.UserId())));
 }
 
 void Room::LetComputerThink()

@@ -30,6 +30,8 @@ public:
 
     void Join(Party party, LinePtr line);
     void Rejoin(LinePtr line);
+    /// That player's connection has gone. Where nobody else plays, the game stands still until they are back.
+    void Drop(const LinePtr& line);
     void SetReady(const std::string& userId, bool isReady);
     void Cast(const std::string& userId, const GameApplyCreatureAbilityDto& request);
     void PassTurn(const std::string& userId);
@@ -54,6 +56,14 @@ private:
         bool IsReady = false;
     };
 
+    /// The only player of a game that has begun is away. Should they not come back, their side loses as it stood.
+    struct Absence
+    {
+        std::string UserId;
+        DateTime Since;
+        RoomPlayerStateDto Side;
+    };
+
     bool HasBegun() const;
     Seat& SeatOf(const std::string& userId);
     const Seat& ForwardSeat() const;
@@ -64,6 +74,8 @@ private:
     void PlayComputer();
     void EndTurn();
     void OnTurnTimeOut();
+    void Resume();
+    void GiveUpOnAbsentee();
     void Forfeit(Seat& loser);
     void FinishIfDecided();
     void Finish(const std::string& winnerId);
@@ -87,6 +99,7 @@ private:
     /// When the players' screens should have caught up with the casts so far.
     DateTime _shownAt;
     DateTime _computerMovesAt;
+    std::optional<Absence> _absence;
 };
 
 } // namespace Brackenvow::StandIn

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "ScriptedWallet.h"
+#include "base/Json.h"
+#include "base/PrivateFile.h"
+#include "engine/assets/ContentFolder.h"
 #include "engine/audio/Audio.h"
+#include "game/foundation/data/ServerData.h"
 #include "game/services/sign-in/MetamaskController.h"
 #include "support/backend/TestPlayer.h"
 #include "support/game/TestGame.h"
@@ -70,9 +74,20 @@ protected:
     std::shared_ptr<ScriptedWallet> OwnWallet = std::make_shared<ScriptedWallet>();
     Lines Journal;
     Lines Sounds;
-    TestGame Game{{.Backend = {.Times = InstantTimings()}, .ServicesOnly = true, .WalletKit = OwnWallet}};
+    TestGame Game{{.Backend = {.Times = InstantTimings()},
+                   .ServicesOnly = true,
+                   .WalletKit = OwnWallet,
+                   .BeforeLaunch = WithAWalletProject}};
 
 private:
+    /// The scripted wallet stands in for the kit of a deployment that has a wallet project.
+    static void WithAWalletProject(const std::filesystem::path& dataFolder)
+    {
+        auto deployment = ReadJsonFile<ServerData>(ContentFolder() / "data/ServerData.json");
+        deployment.WalletKitProjectId = "scripted";
+        ReplacePrivateFile(dataFolder / "ServerData.json", ToJson(deployment));
+    }
+
     void Listen()
     {
         Game.Await("the language", [this] { return Get<LocalizationService>().IsLoaded(); });

@@ -28,7 +28,7 @@ void WriteTables(const StandIn::Tables& tables, const std::filesystem::path& fol
 
 StandIn::Timings PatientTimings()
 {
-    return {.GettingReady = Forever};
+    return {.GettingReady = Forever, .ReconnectGrace = Forever};
 }
 
 StandIn::Timings InstantTimings()
@@ -39,7 +39,8 @@ StandIn::Timings InstantTimings()
             .RangedPhase = {},
             .Thinking = {},
             .OpponentSearch = {},
-            .GettingReady = Forever};
+            .GettingReady = Forever,
+            .ReconnectGrace = Forever};
 }
 
 TestBackend::TestBackend(SteppedClock& clock, TestBackendOptions options)

@@ -10,8 +10,8 @@
 namespace Brackenvow::Testing
 {
 
-/// The real timings, but that a player has all the time in the world to load a battle: loading takes real time, in
-/// which a stepped clock runs far ahead.
+/// The real timings, but that a player has all the time in the world to load a battle or to come back to one: loading
+/// and reconnecting take real time, in which a stepped clock runs far ahead.
 StandIn::Timings PatientTimings();
 
 /// The computer steps in and moves at once, and nobody runs out of time, so a game needs no clock at all.

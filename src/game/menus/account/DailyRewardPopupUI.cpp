@@ -1,6 +1,7 @@
 #include "game/menus/account/DailyRewardPopupUI.h"
 
 #include "base/Waits.h"
+#include "engine/scene/GameObject.h"
 #include "shared-data/progression/DailyRewardHelper.h"
 #include <fmt/format.h>
 
@@ -12,6 +13,12 @@ namespace
 
 constexpr double SecondsBetweenUpdates = 10;
 
+}
+
+void DailyRewardPopupUI::OnCreate()
+{
+    _claiming = GetObject().AddComponent<SpendingGuard>();
+    UntilDestroyed += _claiming->OnChanged.Subscribe(this, &DailyRewardPopupUI::UpdateUI);
 }
 
 void DailyRewardPopupUI::OnEnable()
@@ -43,34 +50,39 @@ void DailyRewardPopupUI::UpdateUI()
         return;
 
     using namespace std::chrono;
-    const auto [reward, elapsed] =
-        DailyRewardHelper::GetCrystalReward(user->Account->LastDailyRewardClaimTime, _clock->UtcNow());
+    // The user record may have been fetched before the last claim was granted.
+    const DateTime lastClaim =
+        std::max(user->Account->LastDailyRewardClaimTime,
+                 _accountService->GrantedDailyRewardClaim(std::string(user->Id)).value_or(DateTime()));
+    const auto [reward, elapsed] = DailyRewardHelper::GetCrystalReward(lastClaim, _clock->UtcNow());
     const minutes remaining = std::clamp<minutes>(floor<minutes>(hours(24) - elapsed), minutes(0), hours(24));
     _rewardText->SetText(std::to_string(reward.ToInt64()));
     _timer->SetText(fmt::format("{0:02}h:{1:02}m", remaining.count() / 60, remaining.count() % 60));
-    _claimButton->Interactable = !_isClaiming && reward > 0;
+    _claimButton->Interactable = !_claiming->IsBusy() && reward > 0;
 }
 
 void DailyRewardPopupUI::OnClick()
 {
-    _isClaiming = true;
-    UpdateUI();
-    _accountService->ClaimDailyReward(
-        {Lifetime(), [this](const AccountDto&) { OnClaimed(); }, [this] { OnClaimFailed(); }});
+    if (!_claiming->TryBegin())
+        return;
+    _accountService->ClaimDailyReward({Lifetime(), [this](const AccountDto&) { OnClaimed(); },
+                                       [this] {
+                                           _claiming->End();
+                                           UpdateUI();
+                                       }});
 }
 
 void DailyRewardPopupUI::OnClaimed()
 {
-    _isClaiming = false;
-    _timer->SetText("24h:00m");
-    RefreshUser();
-    _audioService->PlayOneShot("coins", AudioChannel::Sfx);
-}
-
-void DailyRewardPopupUI::OnClaimFailed()
-{
-    _isClaiming = false;
     UpdateUI();
+    _timer->SetText("24h:00m");
+    // The claim shows once the balance has its crystals, or once it is clear that the balance cannot be had.
+    const auto shown = [this] {
+        _claiming->End();
+        UpdateUI();
+    };
+    _userService->GetCurrent({Lifetime(), [shown](const CurrentUserDto&) { shown(); }, shown});
+    _audioService->PlayOneShot("coins", AudioChannel::Sfx);
 }
 
 } // namespace Brackenvow

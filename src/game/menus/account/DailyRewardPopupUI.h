@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/menus/controls/SpendingGuard.h"
 #include "game/services/account/AccountService.h"
 #include "game/services/session/UserService.h"
 #include "game/services/settings/AudioService.h"
@@ -19,6 +20,7 @@ public:
     {}
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { StopAllRoutines(); }
 
@@ -27,12 +29,11 @@ private:
     void RefreshUser();
     void OnClick();
     void OnClaimed();
-    void OnClaimFailed();
 
     Handle<UI::Text> _timer;
     Handle<UI::Text> _rewardText;
     Handle<UI::Button> _claimButton;
-    bool _isClaiming = false;
+    Handle<SpendingGuard> _claiming;
     Injected<SDKWrappers::UserService> _userService;
     Injected<SDKWrappers::AccountService> _accountService;
     Injected<AudioService> _audioService;

@@ -11,6 +11,7 @@
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/menus/controls/SpendingGuard.h"
 #include "game/menus/creatures/CreatureAbilitiesInfo.h"
 #include "game/menus/creatures/CreatureOnMainMenu.h"
 #include "game/menus/creatures/CreaturesCardsContainer.h"
@@ -38,6 +39,13 @@ bool IsSameLevel(float left, float right)
 } // namespace
 
 CreatureInfoView::CreatureInfoView(Parts parts) : _parts(std::move(parts)) {}
+
+void CreatureInfoView::OnCreate()
+{
+    _levellingUp = GetObject().AddComponent<SpendingGuard>();
+    _healing = GetObject().AddComponent<SpendingGuard>();
+    UntilDestroyed += _levellingUp->OnChanged.Subscribe(this, &CreatureInfoView::UpdateCreatureButtons);
+}
 
 void CreatureInfoView::OnStart()
 {
@@ -126,7 +134,7 @@ void CreatureInfoView::UpdateCreatureButtons()
         return;
     const CreatureLevelDto* next = NextLevel();
     const bool isAtTop = !next && _staticDataService->CreatureLevels() && !_currentGameData->IsTutorial;
-    _parts.CreatureLevelUpButton->Interactable = !_isLevellingUp && CanUpdateLevel();
+    _parts.CreatureLevelUpButton->Interactable = !_levellingUp->IsBusy() && CanUpdateLevel();
     _parts.CreatureLevelUpButton->GetObject().SetActive(!isAtTop);
     _parts.CreatureLevelUpMax->SetActive(isAtTop);
     _parts.CreatureLevelUpPrice->SetText(next ? FormatGrouped(next->CrystalPrice.value_or(0)) : "");
@@ -136,7 +144,8 @@ void CreatureInfoView::UpdateCreatureButtons()
 
 bool CreatureInfoView::CanHeal() const
 {
-    return Definition() && (_currentGameData->IsTutorial || _slot->Data->HealthCurrent < Definition()->HealthMax);
+    return Definition() && !_healing->IsBusy() &&
+           (_currentGameData->IsTutorial || _slot->Data->HealthCurrent < Definition()->HealthMax);
 }
 
 void CreatureInfoView::PotionsContainerOnOnRequestUpdate()
@@ -152,14 +161,20 @@ void CreatureInfoView::Heal(std::int64_t potionId)
         return;
     if (_currentGameData->IsTutorial)
         return PlayHeal();
+    if (!_healing->TryBegin())
+        return;
     // The strip has already counted the potion as gone, so after a failure it is filled again.
     _accountCreatureService->UseHealPotion(_slot->Data->CreatureId, {potionId},
-                                           {Lifetime(), std::bind_front(&CreatureInfoView::OnHealed, this),
-                                            [this] { PotionsContainerOnOnRequestUpdate(); }});
+                                           {Lifetime(), std::bind_front(&CreatureInfoView::OnHealed, this), [this] {
+                                                _healing->End();
+                                                PotionsContainerOnOnRequestUpdate();
+                                            }});
 }
 
 void CreatureInfoView::OnHealed(const AccountCreatureDto& dto)
 {
+    // Shown below, in this very frame.
+    _healing->End();
     _parts.CardsContainer->UpdateCards(dto);
     // A new model would stand in the village although the page has closed.
     if (!IsShowing(dto.CreatureId) || !GetObject().GetComponent<UI::ViewContainer>()->IsShown())
@@ -181,10 +196,11 @@ void CreatureInfoView::LevelUp()
         return;
     if (_currentGameData->IsTutorial)
         return PretendLevelUp();
-    SetLevellingUp(true);
+    if (!_levellingUp->TryBegin())
+        return;
     _accountCreatureService->LevelUpCreature(
         _slot->Data->CreatureId,
-        {Lifetime(), std::bind_front(&CreatureInfoView::OnLevelledUp, this), [this] { SetLevellingUp(false); }});
+        {Lifetime(), std::bind_front(&CreatureInfoView::OnLevelledUp, this), [this] { _levellingUp->End(); }});
 }
 
 void CreatureInfoView::PretendLevelUp()
@@ -200,7 +216,9 @@ void CreatureInfoView::PretendLevelUp()
 
 void CreatureInfoView::OnLevelledUp(CreatureDto definition)
 {
-    _userService->GetCurrent();
+    // The price has come off the balance only once the balance on the screen says so.
+    const auto shown = [this] { _levellingUp->End(); };
+    _userService->GetCurrent({Lifetime(), [shown](const CurrentUserDto&) { shown(); }, shown});
     if (IsShowing(definition.Id))
     {
         std::ranges::stable_sort(definition.Abilities, {}, &CreatureAbilityDto::Index);
@@ -210,7 +228,7 @@ void CreatureInfoView::OnLevelledUp(CreatureDto definition)
         _accountCreatureService->GetById(definition.Id,
                                          {Lifetime(), std::bind_front(&CreatureInfoView::ShowHealth, this)});
     }
-    SetLevellingUp(false);
+    UpdateCreatureButtons();
 }
 
 void CreatureInfoView::ShowHealth(const AccountCreatureDto& owned)
@@ -219,12 +237,6 @@ void CreatureInfoView::ShowHealth(const AccountCreatureDto& owned)
         return;
     _slot->Data->HealthCurrent = owned.HealthCurrent;
     _slot->UpdateData(CreatureDto(*Definition()));
-}
-
-void CreatureInfoView::SetLevellingUp(bool isUnderWay)
-{
-    _isLevellingUp = isUnderWay;
-    UpdateCreatureButtons();
 }
 
 void CreatureInfoView::OnBuyClick(ReshuffleItemView& item)

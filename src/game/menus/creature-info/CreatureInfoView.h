@@ -18,6 +18,7 @@ class PotionCardUI;
 class LocalizationService;
 class PotionsContainer;
 class ReshuffleItemView;
+class SpendingGuard;
 class VFXService;
 struct CurrentGameData;
 
@@ -75,6 +76,7 @@ public:
     Event<> OnCreatureHealed;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow();
     void OnHide();
@@ -93,13 +95,13 @@ private:
     void PretendLevelUp();
     void OnLevelledUp(CreatureDto definition);
     void ShowHealth(const AccountCreatureDto& owned);
-    void SetLevellingUp(bool isUnderWay);
     void OnReshuffle(const CreatureDto& definition);
 
     Parts _parts;
     Handle<CreatureOnMainMenu> _slot;
     Subscriptions _whileShown;
-    bool _isLevellingUp = false;
+    Handle<SpendingGuard> _levellingUp;
+    Handle<SpendingGuard> _healing;
     Injected<SDKWrappers::UserService> _userService;
     Injected<SDKWrappers::StaticDataService> _staticDataService;
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;

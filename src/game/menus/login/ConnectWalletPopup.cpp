@@ -55,7 +55,8 @@ void ConnectWalletPopup::Refresh()
 
     const bool hasCode = !modal.PairingUri.empty();
     _parts.Pairing->SetActive(!modal.LacksProjectId);
-    _parts.SetupHelp->SetActive(modal.LacksProjectId);
+    Localize(*_parts.Title, modal.LacksProjectId ? "ID_WALLET_UNAVAILABLE_TITLE" : "ID_WALLET_TITLE");
+    _parts.Unavailable->SetActive(modal.LacksProjectId);
     _parts.Spinner->SetActive(!hasCode);
     _parts.CopyButton->SetActive(hasCode);
     _parts.Code->Sprite = hasCode ? DrawCode(Wallet::QrCode(modal.PairingUri)) : nullptr;

@@ -25,9 +25,10 @@ public:
     struct Parts
     {
         Handle<UI::Popup> Popup;
-        /// One of these two shows, according to whether the deployment has a project id.
+        Handle<UI::Text> Title;
+        /// One of these two shows: the second where the deployment has no wallet sign-in.
         Handle<GameObject> Pairing;
-        Handle<GameObject> SetupHelp;
+        Handle<GameObject> Unavailable;
         /// Until there is a code.
         Handle<GameObject> Spinner;
         Handle<UI::Image> Code;

@@ -6,6 +6,7 @@
 #include "game/battle/effects/VFXTarget.h"
 #include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/menus/controls/SpendingGuard.h"
 #include "game/menus/creatures/CreatureOnMainMenu.h"
 #include "game/menus/creatures/CreaturesCardsContainer.h"
 #include "game/menus/potions/PotionsContainer.h"
@@ -19,6 +20,11 @@ PartySelectionView::PartySelectionView(CreaturesCardsContainer& cardsContainer, 
                                        UI::Button& startButton)
     : _cardsContainer(cardsContainer), _potionsContainer(potionsContainer), _startButton(startButton)
 {}
+
+void PartySelectionView::OnCreate()
+{
+    _healing = GetObject().AddComponent<SpendingGuard>();
+}
 
 void PartySelectionView::OnStart()
 {
@@ -130,7 +136,8 @@ void PartySelectionView::UpdateStartButton()
 
 bool PartySelectionView::CanUsePotion() const
 {
-    return _selected && _selected->Data && _selected->Data->HealthCurrent < _selected->Data->CreatureRef->HealthMax;
+    return _selected && _selected->Data && !_healing->IsBusy() &&
+           _selected->Data->HealthCurrent < _selected->Data->CreatureRef->HealthMax;
 }
 
 void PartySelectionView::PotionsContainerOnOnRequestUpdate()
@@ -141,16 +148,20 @@ void PartySelectionView::PotionsContainerOnOnRequestUpdate()
 
 void PartySelectionView::PotionCardUIOnOnClick(PotionCardUI& potion)
 {
-    if (!CanUsePotion())
+    if (!CanUsePotion() || !_healing->TryBegin())
         return;
     // The strip has already counted the potion as gone, so after a failure it is filled again.
     _accountCreatureService->UseHealPotion(_selected->Data->CreatureId, {potion.Data.Id},
-                                           {Lifetime(), std::bind_front(&PartySelectionView::OnHealed, this),
-                                            [this] { PotionsContainerOnOnRequestUpdate(); }});
+                                           {Lifetime(), std::bind_front(&PartySelectionView::OnHealed, this), [this] {
+                                                _healing->End();
+                                                PotionsContainerOnOnRequestUpdate();
+                                            }});
 }
 
 void PartySelectionView::OnHealed(const AccountCreatureDto& dto)
 {
+    // Shown below, in this very frame.
+    _healing->End();
     _cardsContainer->UpdateCards(dto);
     // By now another creature may be selected, or this one may have left the party.
     for (const SelectedCreature& member : _party)

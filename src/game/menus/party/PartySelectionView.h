@@ -14,6 +14,7 @@ class CreatureOnMainMenu;
 class CreaturesCardsContainer;
 class PotionCardUI;
 class PotionsContainer;
+class SpendingGuard;
 class VFXService;
 struct AccountCreatureDto;
 struct CurrentGameData;
@@ -55,6 +56,7 @@ private:
         Handle<CreatureCardUI> Card;
     };
 
+    void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
 
@@ -72,6 +74,7 @@ private:
     Handle<UI::Button> _startButton;
     std::array<SelectedCreature, 3> _party;
     Handle<CreatureOnMainMenu> _selected;
+    Handle<SpendingGuard> _healing;
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;
     Injected<SDKWrappers::AccountEquipmentService> _accountEquipmentService;
     Injected<CurrentGameData> _currentGameData;

@@ -32,6 +32,12 @@ void BuyProduct(SDKWrappers::StoreService& store, ICustomLogger& logger, const S
                          {std::move(asker), answer, [answer] { answer(false); }});
 }
 
+void BuyPopup::OnCreate()
+{
+    _buying = GetObject().AddComponent<SpendingGuard>();
+    UntilDestroyed += _buying->OnChanged.Subscribe(this, &BuyPopup::UpdateBuyButton);
+}
+
 void BuyPopup::OnEnable()
 {
     WhileEnabled += _localizationService->OnLocaleChanged.Subscribe(this, &BuyPopup::UpdateData);
@@ -65,6 +71,8 @@ void BuyPopup::StepperChanged(float amount)
 
 void BuyPopup::BuyClick()
 {
+    if (!_buying->TryBegin())
+        return;
     _parts.Loader->SetActive(true);
     OnBuy(Data, _amountToBuy, {Lifetime(), [this](bool) { OnResult(); }});
 }
@@ -74,6 +82,7 @@ void BuyPopup::OnResult()
     // Crystals come off the balance only with the next refresh.
     _userService->GetCurrent();
     _parts.Loader->SetActive(false);
+    _buying->End();
     UpdateBuyButton();
     GetObject().GetComponentInParent<UI::Popup>()->Hide();
 }
@@ -91,7 +100,8 @@ std::int64_t BuyPopup::TotalPrice() const
 
 void BuyPopup::UpdateBuyButton()
 {
-    _parts.BuyButton->Interactable = _userService->HasEnoughCurrency(ProductPrice(Data).InCoins, TotalPrice());
+    _parts.BuyButton->Interactable =
+        !_buying->IsBusy() && _userService->HasEnoughCurrency(ProductPrice(Data).InCoins, TotalPrice());
 }
 
 } // namespace Brackenvow

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/data/IconTable.h"
 #include "game/foundation/localization/LocalizationService.h"
+#include "game/menus/controls/SpendingGuard.h"
 #include "game/services/account/AccountEquipmentService.h"
 #include "game/services/account/StoreService.h"
 #include "game/services/session/UserService.h"
@@ -60,6 +61,7 @@ public:
     BuyCallback OnBuy;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     std::int64_t TotalPrice() const;
     void UpdateBuyButton();
@@ -68,6 +70,7 @@ private:
 
     Parts _parts;
     int _amountToBuy = 1;
+    Handle<SpendingGuard> _buying;
     Injected<SDKWrappers::UserService> _userService;
     Injected<SDKWrappers::AccountEquipmentService> _accountEquipmentService;
     Injected<LocalizationService> _localizationService;

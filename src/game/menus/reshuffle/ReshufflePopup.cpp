@@ -34,6 +34,12 @@ constexpr std::array<Offer, ReshufflePopup::OfferCount> Offers{{
 
 ReshufflePopup::ReshufflePopup(Parts parts) : _parts(std::move(parts)) {}
 
+void ReshufflePopup::OnCreate()
+{
+    _buying = GetObject().AddComponent<SpendingGuard>();
+    UntilDestroyed += _buying->OnChanged.Subscribe(this, &ReshufflePopup::UpdateButtons);
+}
+
 void ReshufflePopup::OnEnable()
 {
     _staticDataService->GetReshufflePrices({Lifetime(), std::bind_front(&ReshufflePopup::OnPrices, this)});
@@ -80,12 +86,14 @@ void ReshufflePopup::UpdateButtons()
 {
     for (std::size_t offer = 0; offer < OfferCount; ++offer)
         _parts.Offers[offer].Button->Interactable =
-            _prices[offer] &&
+            !_buying->IsBusy() && _prices[offer] &&
             _userService->HasEnoughCurrency(Offers[offer].Currency == CurrencyType::Coin, _prices[offer]->ToInt64());
 }
 
 void ReshufflePopup::Request(std::size_t offer)
 {
+    if (!_buying->TryBegin())
+        return;
     ShowProgress(true);
     _accountCreatureService->RequestReshuffle(
         _args.CreatureId, Offers[offer].Type, Offers[offer].Currency,
@@ -97,9 +105,11 @@ void ReshufflePopup::OnCandidates(std::size_t offer, const std::vector<AbilityDt
     ShowProgress(false);
     // A player who has closed the popup no longer means to pay.
     if (candidates.empty() || !GetObject().GetComponentInParent<UI::Popup>()->IsShown())
-        return;
+        return _buying->End();
     if (Offers[offer].Type == CreatureReshuffleType::Regular)
         return Apply(offer, candidates.front());
+    // The candidates' popup covers this one, and takes one pick.
+    _buying->End();
     RaisePopup::RaiseWithArgs<ReshufflePremiumResultPopup>(
         GetObject().GetScope(), _parts.PremiumResultPopup, _args.CreatureType, candidates,
         Reply<const AbilityDto&>(Lifetime(), std::bind_front(&ReshufflePopup::Apply, this, offer)));
@@ -107,6 +117,7 @@ void ReshufflePopup::OnCandidates(std::size_t offer, const std::vector<AbilityDt
 
 void ReshufflePopup::Apply(std::size_t offer, const AbilityDto& ability)
 {
+    _buying->Begin();
     ShowProgress(true, "ID_RESHUFFLE_APPLYING");
 
     // Not tied to the popup: the screen behind it must hear of what has been paid for.
@@ -126,6 +137,7 @@ void ReshufflePopup::Apply(std::size_t offer, const AbilityDto& ability)
 void ReshufflePopup::OnApplied(std::size_t offer, const AbilityDto& ability)
 {
     ShowProgress(false);
+    _buying->End();
     if (Offers[offer].Type == CreatureReshuffleType::Regular)
         RaisePopup::RaiseWithArgs<ReshuffleRegularResultPopup>(GetObject().GetScope(), _parts.RegularResultPopup,
                                                                _args.CreatureType, ability);
@@ -138,6 +150,7 @@ void ReshufflePopup::OnApplied(std::size_t offer, const AbilityDto& ability)
 void ReshufflePopup::ShowFailure()
 {
     ShowProgress(false, "ID_RESHUFFLE_FAILED");
+    _buying->End();
 }
 
 void ReshufflePopup::ShowProgress(bool isBusy, std::string_view textKey)

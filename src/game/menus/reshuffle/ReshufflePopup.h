@@ -3,6 +3,7 @@
 #include "base/Injected.h"
 #include "base/Reply.h"
 #include "game/foundation/data/PopupsData.h"
+#include "game/menus/controls/SpendingGuard.h"
 #include "game/menus/reshuffle/ReshuffleItemView.h"
 #include "shared-data/records/CreatureRecords.h"
 #include <array>
@@ -83,6 +84,7 @@ public:
     void Close() { _args.OnClose(); }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     void Show();
@@ -99,6 +101,7 @@ private:
     ReshufflePopupArgs _args;
     /// None for an offer that the table has not priced.
     std::array<std::optional<Decimal>, OfferCount> _prices;
+    Handle<SpendingGuard> _buying;
     Injected<SDKWrappers::UserService> _userService;
     Injected<SDKWrappers::StaticDataService> _staticDataService;
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;

@@ -16,16 +16,28 @@ void AccountService::SetTutorialState(bool isFinished, Reply<const AccountDto&> 
 
 void AccountService::ClaimDailyReward(Reply<const AccountDto&> reply)
 {
-    if (const auto account = IfSignedIn(&Sdk::GameClientManager::AccountService))
-        BackendCalls(Logger).Send("AccountService: ClaimDailyReward:", account->ClaimDailyReward(),
-                                  RefreshingUser(reply), BackendCalls::FailureOf(reply));
+    const auto account = IfSignedIn(&Sdk::GameClientManager::AccountService);
+    if (!account)
+        return;
+    const auto onClaimed = [this, userId = std::string(Users.User()->Id),
+                            refresh = RefreshingUser(reply)](const AccountDto& granted) {
+        _grantedClaim = Claim{userId, granted.LastDailyRewardClaimTime};
+        refresh(granted);
+    };
+    BackendCalls(Logger).Send("AccountService: ClaimDailyReward:", account->ClaimDailyReward(), onClaimed,
+                              BackendCalls::FailureOf(reply));
+}
+
+std::optional<DateTime> AccountService::GrantedDailyRewardClaim(const std::string& userId) const
+{
+    return _grantedClaim && _grantedClaim->UserId == userId ? std::optional(_grantedClaim->Time) : std::nullopt;
 }
 
 std::function<void(const AccountDto&)> AccountService::RefreshingUser(Reply<const AccountDto&> reply)
 {
     return [this, reply](const AccountDto& account) {
-        Users.GetCurrent(
-            {{}, [reply, account](const CurrentUserDto&) { reply(account); }, BackendCalls::FailureOf(reply)});
+        const auto answer = [reply, account] { reply(account); };
+        Users.GetCurrent({{}, [answer](const CurrentUserDto&) { answer(); }, answer});
     };
 }
 

@@ -7,7 +7,8 @@
 namespace Brackenvow::SDKWrappers
 {
 
-/// Changes to the account itself. Each answers once the signed-in user has been refreshed too.
+/// Changes to the account itself. Each answers once the signed-in user has been refreshed too, or has failed to be:
+/// the change has been made either way.
 class AccountService final : public ClientService
 {
 public:
@@ -16,8 +17,19 @@ public:
     void SetTutorialState(bool isFinished, Reply<const AccountDto&> reply = {});
     void ClaimDailyReward(Reply<const AccountDto&> reply);
 
+    /// The last claim that the server granted to that user in this run. A user record that has not been fetched since
+    /// may lack it.
+    std::optional<DateTime> GrantedDailyRewardClaim(const std::string& userId) const;
+
 private:
     std::function<void(const AccountDto&)> RefreshingUser(Reply<const AccountDto&> reply);
+
+    struct Claim
+    {
+        std::string UserId;
+        DateTime Time;
+    };
+    std::optional<Claim> _grantedClaim;
 };
 
 } // namespace Brackenvow::SDKWrappers

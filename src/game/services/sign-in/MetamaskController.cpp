@@ -38,6 +38,14 @@ void MetamaskController::StartLogin()
 {
     if (!_walletKit->IsInitialized())
         return;
+    // The kit's dialog tells the player that there is no wallet sign-in here. Nothing has failed: it is not set up.
+    if (_serverData->WalletKitProjectId.empty())
+    {
+        _logger->OnLogWarning(Tag, "Wallet sign-in is off, for the server data has no \"walletKitProjectId\". Set it "
+                                   "to the id of a WalletConnect project in ServerData.json, under content/data/ or in "
+                                   "the data folder, and start the game again: docs/wallet.md has the steps.");
+        return _walletKit->OpenModal();
+    }
     const CancellationToken token = BeginFlow();
     StartRoutine(Conclude(SignInWithWallet(token), {}, token));
 }

@@ -58,13 +58,13 @@ Button& AddPairing(Node pairing, ConnectWalletPopup::Parts& parts)
     return copy;
 }
 
-void AddSetupHelp(Node help, const Theme::PopupFrame& frame)
+void AddUnavailable(Node help, const Theme::PopupFrame& frame)
 {
     Theme::AddIcon(help.Child("Icon").Size(72).At(Anchor::Top), "ui_wallet", Theme::Gold);
-    Theme::AddLabel(help.Child("Heading").Dock(Edge::Top, 40, {0, 84}), "ID_WALLET_NOT_SET_UP",
+    Theme::AddLabel(help.Child("Heading").Dock(Edge::Top, 40, {0, 84}), "ID_WALLET_UNAVAILABLE",
                     Theme::Heading.Sized(26));
     const Node note = help.Child("Note").Dock(Edge::Top, 144, {24, 136}).Box(Theme::Well);
-    Theme::AddLabel(note.Child("Text").Fill({24, 8}), "ID_WALLET_WHAT_TO_SET", Theme::Body);
+    Theme::AddLabel(note.Child("Text").Fill({24, 8}), "ID_WALLET_PLAY_AS_GUEST", Theme::Body);
     frame.Closing(
         Theme::AddButton(help.Child("OK").Size(230, 64).At(Anchor::Bottom), "ID_OK_TEXT", Theme::ButtonKind::Main));
 }
@@ -76,9 +76,9 @@ void Build(GameObject& root)
     frame.Popup.HidesOnBackdropTap = false;
     frame.Content.Fill({36, 36, 36, 60});
 
-    const Node help = frame.Content.Child("SetupHelp").Fill();
-    AddSetupHelp(help, frame);
-    ConnectWalletPopup::Parts parts{.Popup = frame.Popup, .SetupHelp = help.Object()};
+    const Node help = frame.Content.Child("Unavailable").Fill();
+    AddUnavailable(help, frame);
+    ConnectWalletPopup::Parts parts{.Popup = frame.Popup, .Title = frame.TitleText, .Unavailable = help.Object()};
     Button& copy = AddPairing(frame.Content.Child("Pairing").Fill(), parts);
     Theme::OnClick(copy, [&popup = root.AddComponent<ConnectWalletPopup>(std::move(parts))] { popup.CopyLink(); });
 }
