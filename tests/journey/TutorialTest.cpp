@@ -2,6 +2,7 @@
 #include "client-sdk/GameClientManager.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/GameOverState.h"
+#include "game/battle/ui/GameCreaturesSelectionsUI.h"
 #include "game/flow/app/MainMenuState.h"
 #include "game/foundation/localization/LocalizationService.h"
 
@@ -171,6 +172,52 @@ TEST_F(TutorialExit, AStatusThatCannotBeStored)
     App->Backend().Proxy().Restore();
     ExpectAnOrdinaryMenu();
     EXPECT_FALSE(App->Account().Account().ShowTutorial);
+}
+
+using Newcomer = WithTutorial<Journey>;
+
+/// On the node's own turn clock, with a long read before every move: every creature casts its first card at an enemy,
+/// as the hints say, and then the turn is ended.
+TEST_F(Newcomer, WinsTheBattleAtAReadersPace)
+{
+    ReachTheStartButton({.Backend = {.Times = PatientTimings()}});
+    Tap({"StartGame"});
+    const auto isAlive = [](const auto& creature) { return creature->IsAlive(); };
+    // The last blow may be still on its way.
+    const auto read = [this] {
+        App->Engine().Run(10);
+        return !App->IsIn<GameOverState>();
+    };
+    while (App->AwaitOwnTurn())
+    {
+        const int turn = Battle().CurrentTurn.Value();
+        const auto isPast = [&] { return !App->IsIn<PlayerTurnState>() || Battle().CurrentTurn.Value() != turn; };
+        while (!isPast() && std::ranges::any_of(Battle().Teams.PlayerCreatures(),
+                                                [](const auto& creature) { return creature->IsAvailable(); }))
+        {
+            if (!read())
+                break;
+            ASSERT_FALSE(isPast()) << "Turn " << turn << " ran out while the player read.";
+            const auto enemies = Battle().Teams.EnemyCreatures();
+            const auto target = std::ranges::find_if(enemies, isAlive);
+            if (target == enemies.end())
+                break;
+            const Handle<WorldCreature> caster = App->Get<GameCreaturesSelectionsUI>().SelectedCreature();
+            ASSERT_TRUE(caster && caster->IsAvailable()) << "No creature is ready to cast on turn " << turn;
+            App->Hand().Drag(App->Hand().Locate("Card1"),
+                             App->Hand().LocateInWorld((*target)->GetTransform().Position() + Axis::Up));
+            App->Await("the cast", [&] {
+                return isPast() || (!caster->IsAvailable() && !caster->IsCreatureInAbilityExecutingState());
+            });
+        }
+        if (isPast() || !read())
+            continue;
+        ASSERT_FALSE(isPast()) << "Turn " << turn << " ran out before the player ended it.";
+        Tap({"EndTurn"});
+        App->Await("the end of the turn", isPast);
+    }
+    EXPECT_TRUE(std::ranges::none_of(Battle().Teams.EnemyCreatures(), isAlive)) << "The computer won.";
+    EXPECT_THAT(Battle().Teams.PlayerCreatures(), testing::Contains(testing::Truly(isAlive)));
 }
 
 } // namespace
