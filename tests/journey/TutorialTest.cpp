@@ -127,6 +127,22 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     ExpectNoSecondOffer();
 }
 
+TEST_P(FirstRun, TheLanguageCanBeChosenOverTheWelcome)
+{
+    App.emplace(OnThisDevice({.HasSeenTutorial = false}));
+    App->Hand().Locate("PlayTutorial");
+    Tap({"Language"});
+    App->Hand().Locate("Language/Option 1");
+    Inspect("welcome-languages");
+    const bool wasSpanish = GetParam().Language == "es";
+    Tap({wasSpanish ? "Language/Option 0" : "Language/Option 1"});
+
+    EXPECT_EQ(App->Get<LocalizationService>().CurrentLocaleName(), wasSpanish ? "English" : "Español");
+    AwaitHint("ID_WELCOME_TEXT");
+    Tap({"PlayTutorial"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_PARTY");
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, FirstRun, FirstRun::All(), FirstRun::NameOf);
 
 using TutorialExit = WithTutorial<Journey>;
