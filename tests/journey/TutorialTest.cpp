@@ -1,5 +1,6 @@
 #include "Devices.h"
 #include "client-sdk/GameClientManager.h"
+#include "game/battle/GameEvents.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/GameOverState.h"
 #include "game/battle/ui/GameCreaturesSelectionsUI.h"
@@ -19,7 +20,23 @@ protected:
     using Base::App;
     using Base::Tap;
 
-    void AwaitHint(std::string_view key) { App->AwaitText(App->template Get<LocalizationService>().GetText(key)); }
+    std::string Text(std::string_view key) { return App->template Get<LocalizationService>().GetText(key); }
+    void AwaitHint(std::string_view key) { App->AwaitText(Text(key)); }
+
+    /// The health that the tutorial's creatures lack, as the server knows it.
+    float Wounds()
+    {
+        Sdk::GVars& vars = App->Account().Client().Vars();
+        vars.SetTutorialMode(true);
+        const std::vector<AccountCreatureDto> creatures = App->Account().Creatures();
+        vars.SetTutorialMode(false);
+        // The tutorial has three creatures only.
+        EXPECT_EQ(creatures.size(), 3);
+        float wounds = 0;
+        for (const AccountCreatureDto& creature : creatures)
+            wounds += creature.CreatureRef->HealthMax - creature.HealthCurrent;
+        return wounds;
+    }
 
     void ReachTheStartButton(TestGameOptions options = {})
     {
@@ -114,7 +131,14 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     for (const auto& [hint, control] : tour)
     {
         Read(hint);
+        const float wounds = Wounds();
+        if (hint == std::string_view("ID_TUTORIAL_OPEN_POTIONS"))
+            EXPECT_GT(wounds, 0) << "There is nothing to heal.";
+        if (hint == std::string_view("ID_TUTORIAL_LEVEL_UP"))
+            EXPECT_TRUE(App->Shows(Text("ID_PRICE_FREE"))) << "The free level-up shows a price.";
         Tap({control});
+        if (hint == std::string_view("ID_TUTORIAL_HEAL"))
+            App->Await("the potion to heal", [&] { return Wounds() < wounds; });
     }
     App->Hand().Locate("Continue");
     Inspect("tutorial-reshuffled");
@@ -174,6 +198,25 @@ TEST_F(TutorialExit, ABattleThatLosesItsNode)
     App->Backend().Proxy().Restore();
     Tap({"Continue"});
     ExpectAnOrdinaryMenu();
+}
+
+TEST_F(TutorialExit, ALostBattleIsNotPraised)
+{
+    ReachTheStartButton();
+    Tap({"StartGame"});
+    while (App->AwaitOwnTurn())
+    {
+        const int turn = Battle().CurrentTurn.Value();
+        App->Get<GameEvents>().EndTurnButtonPressed.Raise();
+        App->Await("the computer's turn",
+                   [&] { return !App->IsIn<PlayerTurnState>() || Battle().CurrentTurn.Value() != turn; });
+    }
+    Tap({"Continue"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE_AFTER_LOSS");
+    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_CHOOSE_CREATURE")));
+    Tap({"CreatureSelection/Card 1"});
+    AwaitHint("ID_TUTORIAL_OPEN_POTIONS");
+    EXPECT_GT(Wounds(), 0);
 }
 
 TEST_F(TutorialExit, AStatusThatCannotBeStored)

@@ -66,6 +66,7 @@ void CreatureInfoView::OnShow()
     _whileShown += _localizationService->OnLocaleChanged.Subscribe([this] {
         if (Definition())
             _parts.AbilitiesInfo->Initialize(*Definition());
+        UpdateCreatureButtons();
     });
 }
 
@@ -129,14 +130,19 @@ void CreatureInfoView::UpdateCreatureButtons()
     _parts.CreatureLevelUpButton->Interactable = !_isLevellingUp && CanUpdateLevel();
     _parts.CreatureLevelUpButton->GetObject().SetActive(!isAtTop);
     _parts.CreatureLevelUpMax->SetActive(isAtTop);
-    _parts.CreatureLevelUpPrice->SetText(next ? FormatGrouped(next->CrystalPrice.value_or(0)) : "");
+    // The tutorial's level-up is only shown, and costs nothing.
+    const bool isFree = _currentGameData->IsTutorial;
+    _parts.CreatureLevelUpCrystal->SetActive(!isFree);
+    _parts.CreatureLevelUpPrice->SetText(isFree ? _localizationService->GetText("ID_PRICE_FREE")
+                                         : next ? FormatGrouped(next->CrystalPrice.value_or(0))
+                                                : "");
     _parts.CreatureMaxHp->SetText(FormatNumber(creature->HealthMax));
     _parts.CreatureLevel->SetText(FormatNumber(creature->Level + 1));
 }
 
 bool CreatureInfoView::CanHeal() const
 {
-    return Definition() && (_currentGameData->IsTutorial || _slot->Data->HealthCurrent < Definition()->HealthMax);
+    return Definition() && _slot->Data->HealthCurrent < Definition()->HealthMax;
 }
 
 void CreatureInfoView::PotionsContainerOnOnRequestUpdate()
@@ -150,8 +156,6 @@ void CreatureInfoView::Heal(std::int64_t potionId)
 {
     if (!CanHeal())
         return;
-    if (_currentGameData->IsTutorial)
-        return PlayHeal();
     // The strip has already counted the potion as gone, so after a failure it is filled again.
     _accountCreatureService->UseHealPotion(_slot->Data->CreatureId, {potionId},
                                            {Lifetime(), std::bind_front(&CreatureInfoView::OnHealed, this),

@@ -13,6 +13,7 @@ namespace Brackenvow
 class CardUIHolder;
 class LocalizationService;
 struct CardVisualHolder;
+struct CurrentGameData;
 
 namespace SDKWrappers
 {
@@ -88,6 +89,7 @@ private:
     void Show();
     void OnPrices(const std::vector<CreatureReshufflePriceDto>& table);
     void UpdateButtons();
+    bool IsFree() const;
     void Request(std::size_t offer);
     void OnCandidates(std::size_t offer, const std::vector<AbilityDto>& candidates);
     void Apply(std::size_t offer, const AbilityDto& ability);
@@ -103,6 +105,7 @@ private:
     Injected<SDKWrappers::StaticDataService> _staticDataService;
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;
     Injected<LocalizationService> _localizationService;
+    Injected<CurrentGameData> _currentGameData;
     Injected<CardVisualHolder> _cardVisualHolder;
 };
 
