@@ -1,5 +1,6 @@
 #include "Devices.h"
 #include "client-sdk/GameClientManager.h"
+#include "engine/ui/controls/Control.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/GameOverState.h"
@@ -71,12 +72,19 @@ protected:
 class FirstRun : public WithTutorial<JourneyOnDevices>
 {
 protected:
-    /// The hint shows, and the settings are out of reach, as is all else that it does not point at.
+    /// The hint shows, and the settings are out of reach, as is all else that it does not point at. The ways out,
+    /// which do nothing meanwhile, look it.
     void Read(const std::string& key)
     {
         AwaitHint(key);
         Inspect(fmt::format("tutorial-{:02}", ++_hints));
         EXPECT_FALSE(App->Hand().CanReach("Settings")) << key;
+        for (const char* idle : {"Settings", "BackButton"})
+        {
+            const GameObject* shown = App->Hand().Find(idle);
+            const auto* control = shown ? shown->GetComponentInChildren<UI::Control>() : nullptr;
+            EXPECT_FALSE(control && control->Interactable) << idle << " looks usable beside " << key;
+        }
     }
 
     void CastAtAnEnemy()
