@@ -134,7 +134,7 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
         {"ID_TUTORIAL_OPEN_ABILITIES", "Abilities"},
         {"ID_TUTORIAL_LEVEL_UP", "LevelUp"},
         {"ID_TUTORIAL_CHOOSE_ABILITY", "Ability 2"},
-        {"ID_TUTORIAL_RESHUFFLE", "RegularCrystals"},
+        {"ID_TUTORIAL_RESHUFFLE", "RegularCoins"},
     };
     for (const auto& [hint, control] : tour)
     {
@@ -210,7 +210,7 @@ TEST_F(TutorialExit, ABattleThatLosesItsNode)
 
 TEST_F(TutorialExit, ALostBattleIsNotPraised)
 {
-    ReachTheStartButton();
+    ReachTheStartButton({.Language = "es"});
     Tap({"StartGame"});
     while (App->AwaitOwnTurn())
     {
@@ -221,6 +221,9 @@ TEST_F(TutorialExit, ALostBattleIsNotPraised)
     }
     Tap({"Continue"});
     AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE_AFTER_LOSS");
+    App->Hand().Locate("CreatureSelection/Card 1");
+    App->Engine().Step(60);
+    App->Engine().Screenshot("tutorial-after-a-loss");
     EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_CHOOSE_CREATURE")));
     Tap({"CreatureSelection/Card 1"});
     AwaitHint("ID_TUTORIAL_OPEN_POTIONS");
@@ -243,9 +246,9 @@ TEST_F(TutorialExit, AStatusThatCannotBeStored)
 
 using Newcomer = WithTutorial<Journey>;
 
-/// On the node's own turn clock, with a long read before every move: every creature casts its first card at an enemy,
-/// as the hints say, and then the turn is ended.
-TEST_F(Newcomer, WinsTheBattleAtAReadersPace)
+/// The whole tutorial on the node's own turn clock, with a long read before every move of the battle: every creature
+/// casts its first card at an enemy, as the hints say, and then the turn is ended.
+TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
 {
     ReachTheStartButton({.Backend = {.Times = PatientTimings()}});
     Tap({"StartGame"});
@@ -283,8 +286,14 @@ TEST_F(Newcomer, WinsTheBattleAtAReadersPace)
         Tap({"EndTurn"});
         App->Await("the end of the turn", isPast);
     }
-    EXPECT_TRUE(std::ranges::none_of(Battle().Teams.EnemyCreatures(), isAlive)) << "The computer won.";
+    ASSERT_TRUE(std::ranges::none_of(Battle().Teams.EnemyCreatures(), isAlive)) << "The computer won.";
     EXPECT_THAT(Battle().Teams.PlayerCreatures(), testing::Contains(testing::Truly(isAlive)));
+
+    Tap({"Continue"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE");
+    Tap({"CreatureSelection/Card 1", "Heal", "Potion 1/Use", "Abilities", "LevelUp", "Ability 2",
+         "ReshufflePopup/Close"});
+    ExpectAnOrdinaryMenu();
 }
 
 } // namespace

@@ -72,8 +72,10 @@ void ReshufflePopup::OnPrices(const std::vector<CreatureReshufflePriceDto>& tabl
             continue;
         _prices[offer] =
             (Offers[offer].Currency == CurrencyType::Coin ? row->CoinAmount : row->CrystalAmount).value_or(0);
-        // The tutorial's creatures are reshuffled for nothing.
+        // The tutorial's creatures are reshuffled for nothing, so the same reshuffle is not offered twice.
         _parts.Offers[offer].CurrencyIcon->GetObject().SetActive(!IsFree());
+        if (offer > 0 && Offers[offer].Type == Offers[offer - 1].Type)
+            _parts.Offers[offer].Button->GetObject().SetActive(!IsFree());
         _parts.Offers[offer].CurrencyText->SetText(IsFree() ? _localizationService->GetText("ID_PRICE_FREE")
                                                             : FormatGrouped(*_prices[offer]));
     }
