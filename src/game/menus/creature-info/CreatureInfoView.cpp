@@ -130,7 +130,7 @@ void CreatureInfoView::UpdateCreatureButtons()
     _parts.CreatureLevelUpButton->Interactable = !_isLevellingUp && CanUpdateLevel();
     _parts.CreatureLevelUpButton->GetObject().SetActive(!isAtTop);
     _parts.CreatureLevelUpMax->SetActive(isAtTop);
-    // The tutorial's level-up is only shown, and costs nothing.
+    // The tutorial's level-up costs nothing.
     const bool isFree = _currentGameData->IsTutorial;
     _parts.CreatureLevelUpCrystal->SetActive(!isFree);
     _parts.CreatureLevelUpPrice->SetText(isFree ? _localizationService->GetText("ID_PRICE_FREE")

@@ -3,12 +3,9 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/JsonAssets.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/GroundDecal.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/MathJson.h"
-#include "engine/scene/World.h"
-#include "engine/ui/Manager.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/views/TutorialHighlight.h"
 #include "game/battle/creatures/WorldCreature.h"
@@ -20,6 +17,7 @@
 #include "game/battle/ui/StatusBar.h"
 #include "game/foundation/data/TemplateLibrary.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/scenes/battle/CreatureWindow.h"
 #include "game/scenes/theme/Theme.h"
 
 namespace Brackenvow
@@ -39,42 +37,6 @@ struct BodyMetrics
     std::map<VFXTargetSpawnPoint, Vector3> Anchors;
 };
 BOOST_DESCRIBE_STRUCT(BodyMetrics, (), (BodyScale, Center, Size, Anchors))
-
-/// Keeps a tutorial window on a creature's bar around the creature as the camera sees it, bar and all, so that each
-/// creature has a frame of its own size however far it stands.
-class CreatureWindow final : public Component
-{
-private:
-    void OnLateUpdate(float) override
-    {
-        const Camera* camera = Camera::Main(GetWorld());
-        const auto* body = GetObject().GetComponentInParent<BoxCollider>();
-        RectTransform& rect = *GetObject().GetComponent<RectTransform>();
-        RectTransform* bar = rect.Parent();
-        if (!camera || !body || !bar || !GetObject().GetComponent<TutorialHighlight>()->IsEnabled())
-            return;
-
-        const Transform& place = body->GetObject().GetTransform();
-        const float pixelsPerUnit = GetWorld().GetSystem<Manager>().PixelsPerUnit();
-        Rect seen = bar->CanvasBounds();
-        // The upright face through the middle of the body: its depth would only widen the frame.
-        for (int corner = 0; corner < 4; ++corner)
-        {
-            const Vector3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, 0);
-            const Vector2 point =
-                Vector2(camera->WorldToScreenPoint(place.TransformPoint(body->Center + side * body->Size))) /
-                pixelsPerUnit;
-            seen = seen.Union({point, point});
-        }
-
-        const Vector2 min = bar->ToLocal(seen.Min);
-        const Vector2 max = bar->ToLocal(seen.Max);
-        rect.SetAnchors(Anchor::Center, Anchor::Center);
-        rect.SetPivot(Anchor::Center);
-        rect.SetSizeDelta(max - min);
-        rect.SetAnchoredPosition((min + max) * 0.5f - bar->LocalRect().Center());
-    }
-};
 
 struct CreatureMetrics
 {
