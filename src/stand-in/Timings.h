@@ -11,6 +11,8 @@ struct Timings
     /// The game's countdown assumes these two.
     TimeSpan Turn = std::chrono::seconds(30);
     TimeSpan TurnAfterInactivity = std::chrono::seconds(10);
+    /// A newcomer reads a hint before each move of the tutorial, so its turns are long, however the last one went.
+    TimeSpan TutorialTurn = std::chrono::minutes(2);
     /// Lets a cast that left at the last moment arrive.
     TimeSpan TurnGrace = std::chrono::seconds(1);
     /// This many turns in a row without an action end in the kick. The tutorial never kicks.

@@ -1,7 +1,10 @@
 #include "Devices.h"
 #include "client-sdk/GameClientManager.h"
+#include "engine/ui/controls/Control.h"
+#include "game/battle/GameEvents.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/GameOverState.h"
+#include "game/battle/ui/GameCreaturesSelectionsUI.h"
 #include "game/flow/app/MainMenuState.h"
 #include "game/foundation/localization/LocalizationService.h"
 
@@ -18,7 +21,23 @@ protected:
     using Base::App;
     using Base::Tap;
 
-    void AwaitHint(std::string_view key) { App->AwaitText(App->template Get<LocalizationService>().GetText(key)); }
+    std::string Text(std::string_view key) { return App->template Get<LocalizationService>().GetText(key); }
+    void AwaitHint(std::string_view key) { App->AwaitText(Text(key)); }
+
+    /// The health that the tutorial's creatures lack, as the server knows it.
+    float Wounds()
+    {
+        Sdk::GVars& vars = App->Account().Client().Vars();
+        vars.SetTutorialMode(true);
+        const std::vector<AccountCreatureDto> creatures = App->Account().Creatures();
+        vars.SetTutorialMode(false);
+        // The tutorial has three creatures only.
+        EXPECT_EQ(creatures.size(), 3);
+        float wounds = 0;
+        for (const AccountCreatureDto& creature : creatures)
+            wounds += creature.CreatureRef->HealthMax - creature.HealthCurrent;
+        return wounds;
+    }
 
     void ReachTheStartButton(TestGameOptions options = {})
     {
@@ -53,12 +72,19 @@ protected:
 class FirstRun : public WithTutorial<JourneyOnDevices>
 {
 protected:
-    /// The hint shows, and the settings are out of reach, as is all else that it does not point at.
+    /// The hint shows, and the settings are out of reach, as is all else that it does not point at. The ways out,
+    /// which do nothing meanwhile, look it.
     void Read(const std::string& key)
     {
         AwaitHint(key);
         Inspect(fmt::format("tutorial-{:02}", ++_hints));
         EXPECT_FALSE(App->Hand().CanReach("Settings")) << key;
+        for (const char* idle : {"Settings", "BackButton"})
+        {
+            const GameObject* shown = App->Hand().Find(idle);
+            const auto* control = shown ? shown->GetComponentInChildren<UI::Control>() : nullptr;
+            EXPECT_FALSE(control && control->Interactable) << idle << " looks usable beside " << key;
+        }
     }
 
     void CastAtAnEnemy()
@@ -108,12 +134,19 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
         {"ID_TUTORIAL_OPEN_ABILITIES", "Abilities"},
         {"ID_TUTORIAL_LEVEL_UP", "LevelUp"},
         {"ID_TUTORIAL_CHOOSE_ABILITY", "Ability 2"},
-        {"ID_TUTORIAL_RESHUFFLE", "RegularCrystals"},
+        {"ID_TUTORIAL_RESHUFFLE", "RegularCoins"},
     };
     for (const auto& [hint, control] : tour)
     {
         Read(hint);
+        const float wounds = Wounds();
+        if (hint == std::string_view("ID_TUTORIAL_OPEN_POTIONS"))
+            EXPECT_GT(wounds, 0) << "There is nothing to heal.";
+        if (hint == std::string_view("ID_TUTORIAL_LEVEL_UP"))
+            EXPECT_TRUE(App->Shows(Text("ID_PRICE_FREE"))) << "The free level-up shows a price.";
         Tap({control});
+        if (hint == std::string_view("ID_TUTORIAL_HEAL"))
+            App->Await("the potion to heal", [&] { return Wounds() < wounds; });
     }
     App->Hand().Locate("Continue");
     Inspect("tutorial-reshuffled");
@@ -124,6 +157,22 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     EXPECT_EQ(App->Account().Account().CrystalBalance, before.CrystalBalance);
     EXPECT_EQ(App->Logged.Count("UITag not found"), 0);
     ExpectNoSecondOffer();
+}
+
+TEST_P(FirstRun, TheLanguageCanBeChosenOverTheWelcome)
+{
+    App.emplace(OnThisDevice({.HasSeenTutorial = false}));
+    App->Hand().Locate("PlayTutorial");
+    Tap({"Language"});
+    App->Hand().Locate("Language/Option 1");
+    Inspect("welcome-languages");
+    const bool wasSpanish = GetParam().Language == "es";
+    Tap({wasSpanish ? "Language/Option 0" : "Language/Option 1"});
+
+    EXPECT_EQ(App->Get<LocalizationService>().CurrentLocaleName(), wasSpanish ? "English" : "Español");
+    AwaitHint("ID_WELCOME_TEXT");
+    Tap({"PlayTutorial"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_PARTY");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FirstRun, FirstRun::All(), FirstRun::NameOf);
@@ -159,6 +208,28 @@ TEST_F(TutorialExit, ABattleThatLosesItsNode)
     ExpectAnOrdinaryMenu();
 }
 
+TEST_F(TutorialExit, ALostBattleIsNotPraised)
+{
+    ReachTheStartButton({.Language = "es"});
+    Tap({"StartGame"});
+    while (App->AwaitOwnTurn())
+    {
+        const int turn = Battle().CurrentTurn.Value();
+        App->Get<GameEvents>().EndTurnButtonPressed.Raise();
+        App->Await("the computer's turn",
+                   [&] { return !App->IsIn<PlayerTurnState>() || Battle().CurrentTurn.Value() != turn; });
+    }
+    Tap({"Continue"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE_AFTER_LOSS");
+    App->Hand().Locate("CreatureSelection/Card 1");
+    App->Engine().Step(60);
+    App->Engine().Screenshot("tutorial-after-a-loss");
+    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_CHOOSE_CREATURE")));
+    Tap({"CreatureSelection/Card 1"});
+    AwaitHint("ID_TUTORIAL_OPEN_POTIONS");
+    EXPECT_GT(Wounds(), 0);
+}
+
 TEST_F(TutorialExit, AStatusThatCannotBeStored)
 {
     ReachTheStartButton();
@@ -171,6 +242,58 @@ TEST_F(TutorialExit, AStatusThatCannotBeStored)
     App->Backend().Proxy().Restore();
     ExpectAnOrdinaryMenu();
     EXPECT_FALSE(App->Account().Account().ShowTutorial);
+}
+
+using Newcomer = WithTutorial<Journey>;
+
+/// The whole tutorial on the node's own turn clock, with a long read before every move of the battle: every creature
+/// casts its first card at an enemy, as the hints say, and then the turn is ended.
+TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
+{
+    ReachTheStartButton({.Backend = {.Times = PatientTimings()}});
+    Tap({"StartGame"});
+    const auto isAlive = [](const auto& creature) { return creature->IsAlive(); };
+    // The last blow may be still on its way.
+    const auto read = [this] {
+        App->Engine().Run(10);
+        return !App->IsIn<GameOverState>();
+    };
+    while (App->AwaitOwnTurn())
+    {
+        const int turn = Battle().CurrentTurn.Value();
+        const auto isPast = [&] { return !App->IsIn<PlayerTurnState>() || Battle().CurrentTurn.Value() != turn; };
+        while (!isPast() && std::ranges::any_of(Battle().Teams.PlayerCreatures(),
+                                                [](const auto& creature) { return creature->IsAvailable(); }))
+        {
+            if (!read())
+                break;
+            ASSERT_FALSE(isPast()) << "Turn " << turn << " ran out while the player read.";
+            const auto enemies = Battle().Teams.EnemyCreatures();
+            const auto target = std::ranges::find_if(enemies, isAlive);
+            if (target == enemies.end())
+                break;
+            const Handle<WorldCreature> caster = App->Get<GameCreaturesSelectionsUI>().SelectedCreature();
+            ASSERT_TRUE(caster && caster->IsAvailable()) << "No creature is ready to cast on turn " << turn;
+            App->Hand().Drag(App->Hand().Locate("Card1"),
+                             App->Hand().LocateInWorld((*target)->GetTransform().Position() + Axis::Up));
+            App->Await("the cast", [&] {
+                return isPast() || (!caster->IsAvailable() && !caster->IsCreatureInAbilityExecutingState());
+            });
+        }
+        if (isPast() || !read())
+            continue;
+        ASSERT_FALSE(isPast()) << "Turn " << turn << " ran out before the player ended it.";
+        Tap({"EndTurn"});
+        App->Await("the end of the turn", isPast);
+    }
+    ASSERT_TRUE(std::ranges::none_of(Battle().Teams.EnemyCreatures(), isAlive)) << "The computer won.";
+    EXPECT_THAT(Battle().Teams.PlayerCreatures(), testing::Contains(testing::Truly(isAlive)));
+
+    Tap({"Continue"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE");
+    Tap({"CreatureSelection/Card 1", "Heal", "Potion 1/Use", "Abilities", "LevelUp", "Ability 2",
+         "ReshufflePopup/Close"});
+    ExpectAnOrdinaryMenu();
 }
 
 } // namespace

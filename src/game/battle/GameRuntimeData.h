@@ -13,6 +13,8 @@ class GameRuntimeData
 public:
     /// In seconds.
     static constexpr float TurnTime = 30;
+    /// Of each turn of the tutorial's battle, the same as the node's.
+    static constexpr float TutorialTurnTime = 120;
 
     /// The player whose turn it is. Not before both sides have been built.
     Player& CurrentPlayer() const { return *(IsEnemyTurn.Value() ? Teams.EnemyTeam : Teams.PlayerTeam).Players.at(0); }

@@ -33,13 +33,15 @@ Account Account::Open(const Tables& tables, std::string name, DateTime now)
                     .Statistic = {.Level = tables.LevelAt(0).Level},
                     .LastDailyReward = yesterday};
 
-    for (const CreatureRow& row : tables.Starters)
-    {
+    // Some come hurt, so that healing can be tried at once.
+    const auto hatch = [&](const CreatureRow& row, bool isTutorial) {
         const float* share = gifts.HurtStarters.Find(row.Id);
-        account.Creatures.push_back(Hatch(row, share ? *share : 1, /*isTutorial=*/false));
-    }
+        account.Creatures.push_back(Hatch(row, share ? *share : 1, isTutorial));
+    };
+    for (const CreatureRow& row : tables.Starters)
+        hatch(row, /*isTutorial=*/false);
     for (const CreatureRow& row : tables.Tutorial.PlayerCreatures)
-        account.Creatures.push_back(Hatch(row, 1, /*isTutorial=*/true));
+        hatch(row, /*isTutorial=*/true);
 
     for (const auto& [id, count] : gifts.Items)
         account.Stack(id).Count = count;

@@ -146,12 +146,13 @@ RoomStateActionRecieveReward Settle(Realm& realm, const Matchup& matchup, Outcom
             prize += MoveInRanks(realm.Content, account, hasWon);
         prize += GainExperience(realm.Content, account.Statistic, prize.Experience);
         reward = PayOut(realm.Content, account, prize);
+        // The tutorial's tour heals the wounds of its battle.
+        KeepWounds(realm.Content, account, before, after);
 
         if (matchup.Type == GameRoomType::Tutorial)
             return;
         ++account.Statistic.GamesPlayed;
         ++(hasWon ? account.Statistic.GamesWon : account.Statistic.GamesLost);
-        KeepWounds(realm.Content, account, before, after);
     });
     return reward;
 }

@@ -35,6 +35,7 @@ StandIn::Timings InstantTimings()
 {
     return {.Turn = Forever,
             .TurnAfterInactivity = Forever,
+            .TutorialTurn = Forever,
             .MeleePhase = {},
             .RangedPhase = {},
             .Thinking = {},

@@ -156,7 +156,9 @@ void PlayerTurnState::UpdateTimer()
     if (_isWaitingForTurnChange || !room)
         return;
     const TimeSpan elapsed = Scheduler::Current().GetClock().UtcNow() - room->State()->TurnStartedAtUtc;
-    const float allowed = _player.Core->InactiveTurns() > 0 ? InactiveTurnTime : GameRuntimeData::TurnTime;
+    const float allowed = room->Snapshot()->Type == GameRoomType::Tutorial ? GameRuntimeData::TutorialTurnTime
+                          : _player.Core->InactiveTurns() > 0              ? InactiveTurnTime
+                                                                           : GameRuntimeData::TurnTime;
     const float remaining = allowed - static_cast<float>(TotalSeconds(elapsed));
     RuntimeData->CurrentTurnTime.SetValue(remaining);
 

@@ -79,6 +79,9 @@ void CombatTutorialState::OnDisconnect()
 
 void CombatTutorialState::StartNextTutorialStep()
 {
+    const auto isAlive = [](const auto& creature) { return creature->IsAlive(); };
+    _tutorialGameData->HasWonBattle = std::ranges::none_of(_runtimeData->Teams.EnemyCreatures(), isAlive) &&
+                                      std::ranges::any_of(_runtimeData->Teams.PlayerCreatures(), isAlive);
     const auto next = [&factories = *_factoryProviderService, &controller = Controller] {
         factories.Enter<CreatureMenuTutorialState>(controller);
     };

@@ -30,6 +30,8 @@ void CreatureMenuTutorialState::OnEnter()
 
     _audioService->PlayMusic("main_menu_music");
     Begin(Steps::ChooseCreature);
+    if (!_tutorialGameData->HasWonBattle)
+        Reword("ID_TUTORIAL_CHOOSE_CREATURE_AFTER_LOSS");
 }
 
 void CreatureMenuTutorialState::Begin(const UiIds::TutorialStep& step)

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/views/Signals.h"
 #include "engine/ui/views/TutorialHighlight.h"
+#include "game/foundation/localization/LocalizeStringCustomEvent.h"
 #include "game/foundation/logging/ICustomLogger.h"
 
 namespace Brackenvow
@@ -42,6 +43,14 @@ void TutorialStage::ShowHint(const UiIds::TutorialStep& tags)
         ReportMissing(tags.Text);
     _hint.Enable();
     ShowFade(_hint.IsEnabled());
+}
+
+void TutorialStage::Reword(const std::string& key) const
+{
+    auto* text =
+        _hint.Text ? _hint.Text->GetComponentInChildren<LocalizeStringCustomEvent>(Inactive::Include) : nullptr;
+    if (text)
+        text->SetEntry(key);
 }
 
 void TutorialStage::HideHint()

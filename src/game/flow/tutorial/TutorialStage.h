@@ -25,6 +25,8 @@ protected:
     /// Together with the fade.
     void HideHint();
     void ShowFade(bool isShown);
+    /// Shows another text in the current hint, for a case that its own does not fit.
+    void Reword(const std::string& key) const;
 
 private:
     void ReportMissing(const UI::Identifier& tag) const;

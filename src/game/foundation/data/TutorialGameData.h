@@ -11,6 +11,8 @@ struct TutorialGameData
 {
     std::vector<AccountCreatureDtoWrapper> PlayerCreatures;
     std::vector<AccountCreatureDtoWrapper> EnemyCreatures;
+    /// Whether the player won the tutorial's battle, once it is over.
+    bool HasWonBattle = false;
     Event<> OnTutorialFinished;
     /// Its battle has lost the node for good, and the player has been told.
     Event<> OnConnectionLost;

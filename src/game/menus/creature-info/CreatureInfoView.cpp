@@ -74,6 +74,7 @@ void CreatureInfoView::OnShow()
     _whileShown += _localizationService->OnLocaleChanged.Subscribe([this] {
         if (Definition())
             _parts.AbilitiesInfo->Initialize(*Definition());
+        UpdateCreatureButtons();
     });
 }
 
@@ -137,15 +138,19 @@ void CreatureInfoView::UpdateCreatureButtons()
     _parts.CreatureLevelUpButton->Interactable = !_levellingUp->IsBusy() && CanUpdateLevel();
     _parts.CreatureLevelUpButton->GetObject().SetActive(!isAtTop);
     _parts.CreatureLevelUpMax->SetActive(isAtTop);
-    _parts.CreatureLevelUpPrice->SetText(next ? FormatGrouped(next->CrystalPrice.value_or(0)) : "");
+    // The tutorial's level-up costs nothing.
+    const bool isFree = _currentGameData->IsTutorial;
+    _parts.CreatureLevelUpCrystal->SetActive(!isFree);
+    _parts.CreatureLevelUpPrice->SetText(isFree ? _localizationService->GetText("ID_PRICE_FREE")
+                                         : next ? FormatGrouped(next->CrystalPrice.value_or(0))
+                                                : "");
     _parts.CreatureMaxHp->SetText(FormatNumber(creature->HealthMax));
     _parts.CreatureLevel->SetText(FormatNumber(creature->Level + 1));
 }
 
 bool CreatureInfoView::CanHeal() const
 {
-    return Definition() && !_healing->IsBusy() &&
-           (_currentGameData->IsTutorial || _slot->Data->HealthCurrent < Definition()->HealthMax);
+    return Definition() && !_healing->IsBusy() && _slot->Data->HealthCurrent < Definition()->HealthMax;
 }
 
 void CreatureInfoView::PotionsContainerOnOnRequestUpdate()
@@ -159,8 +164,6 @@ void CreatureInfoView::Heal(std::int64_t potionId)
 {
     if (!CanHeal())
         return;
-    if (_currentGameData->IsTutorial)
-        return PlayHeal();
     if (!_healing->TryBegin())
         return;
     // The strip has already counted the potion as gone, so after a failure it is filled again.

@@ -45,6 +45,8 @@ public:
     {
         Handle<UI::Text> CreatureName;
         Handle<UI::Text> CreatureLevelUpPrice;
+        /// Beside the price.
+        Handle<GameObject> CreatureLevelUpCrystal;
         Handle<UI::Text> CreatureMaxHp;
         Handle<UI::Text> CreatureLevel;
         Handle<UI::Button> CreatureLevelUpButton;

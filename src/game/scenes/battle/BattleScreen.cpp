@@ -2,6 +2,7 @@
 
 #include "base/Container.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/views/Tag.h"
 #include "engine/ui/views/TutorialHighlight.h"
 #include "engine/ui/views/View.h"
 #include "game/battle/creatures/PlaceCreatures.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/localization/LocalizeStringCustomEvent.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/menus/controls/GreyedWhile.h"
 #include "game/scenes/battle/CardHand.h"
 #include "game/scenes/battle/CombatHints.h"
 #include "game/scenes/theme/Widgets.h"
@@ -117,7 +119,8 @@ void BuildBattleScreen(Scene& scene)
     const Node creatureBar = controls.Child("CreatureBar");
     const Node endTurn = controls.Child("EndTurn");
     const Node settings = controls.Child("Settings").Size(64).At(Anchor::TopRight, -Theme::Margin, -14);
-    settings.Add<RaisePopup>("BattleSettingsPopup", Theme::AddIconButton(settings, "ui_settings"));
+    Button& gear = Theme::AddIconButton(settings, "ui_settings");
+    settings.Add<RaisePopup>("BattleSettingsPopup", gear);
 
     scope.BindInstance<GameCreaturesSelectionsUI>(BuildCreatureBar(creatureBar));
     scope.BindInstance<GamePlayerUI>(BuildTurnDisplay(screen.Child("TurnDisplay"), endTurn));
@@ -129,6 +132,12 @@ void BuildBattleScreen(Scene& scene)
     {
         for (const Node control : {creatureBar, endTurn})
             control.Add<TutorialHighlight>().SetEnabled(true);
+        // While the fade lies over the gear, it cannot be reached.
+        settings.Add<GreyedWhile>(gear, [&world = scene.GetWorld(), fade = Handle<GameObject>()]() mutable {
+            if (const Tag* tag = fade ? nullptr : Find<Tag>(world, UiIds::SharedTutorial::FadeImage))
+                fade = &tag->GetObject();
+            return fade && fade->IsActiveInHierarchy();
+        });
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/battle/ui/StatusBar.h"
 #include "game/foundation/data/TemplateLibrary.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/scenes/battle/CreatureWindow.h"
 #include "game/scenes/theme/Theme.h"
 
 namespace Brackenvow
@@ -106,11 +107,9 @@ void BuildBar(GameObject& root)
                                       row("Left", Anchor::Left, {-IconSize / 2 - 2, 0}, -IconSize));
     bar.Add<CreatureBar>(health.Add<BarSprite>(fill.Get<UI::Panel>(), value, Theme::RedFill), status);
 
-    bar.Child("Tutorial window")
-        .Size(170, 200)
-        .At(Anchor::Top)
-        .Tagged(UiIds::CombatTutorial::Enemy)
-        .Add<TutorialHighlight>();
+    const Node window = bar.Child("Tutorial window").IgnoreLayout().Tagged(UiIds::CombatTutorial::Enemy);
+    window.Add<TutorialHighlight>();
+    window.Add<CreatureWindow>();
 }
 
 void BuildHealthNumber(GameObject& root)

@@ -2,6 +2,7 @@
 
 #include "base/Container.h"
 #include "engine/scene/World.h"
+#include "game/menus/controls/GreyedWhile.h"
 #include "game/menus/navigation/TransitionScreen.h"
 #include "game/services/session/UserService.h"
 
@@ -65,10 +66,12 @@ Node MenuLayout::AddPage(const PageOptions& options) const
         .Untouchable();
     Button& back =
         Theme::AddIconButton(page.Child("BackButton").Size(64).At(Anchor::TopLeft, Theme::Margin, -16), "ui_back");
-    Theme::OnClick(back, [&flow = Flow, &signals = Scene.GetWorld().GetSystem<Signals>()] {
+    Signals& signals = Scene.GetWorld().GetSystem<Signals>();
+    Theme::OnClick(back, [&flow = Flow, &signals] {
         if (signals.IsBackButtonEnabled)
             flow.Back();
     });
+    back.GetObject().AddComponent<GreyedWhile>(back, [&signals] { return !signals.IsBackButtonEnabled; });
     Theme::AddLabel(page.Child("Title").Size(520, 64).At(Anchor::TopLeft, 106, -16), options.Title,
                     Theme::Banner.Aligned(Anchor::Left));
     return page;

@@ -1,9 +1,11 @@
 #include "engine/ui/Panel.h"
+#include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/menus/account/CoinsUI.h"
 #include "game/menus/account/CrystalsUI.h"
 #include "game/menus/account/ProfileRankingUI.h"
 #include "game/menus/account/UserProfileUI.h"
+#include "game/menus/controls/GreyedWhile.h"
 #include "game/scenes/menu/MenuLayout.h"
 #include "game/scenes/menu/pages/MenuPages.h"
 #include "game/scenes/menu/popups/MenuPopups.h"
@@ -78,7 +80,10 @@ void AddAccountWidgets(MenuLayout& menu)
     const Node crystals = menu.AddToTopBar("Crystals", 164);
     crystals.Add<CrystalsUI>(AddBalance(crystals, "soft_currency"));
     const Node settings = menu.AddToTopBar("Settings", Theme::TouchSize);
-    settings.Add<RaisePopup>(SettingsPopupLink, Theme::AddIconButton(settings, "ui_settings"));
+    Button& gear = Theme::AddIconButton(settings, "ui_settings");
+    settings.Add<RaisePopup>(SettingsPopupLink, gear);
+    // The tutorial's fade keeps the settings out of reach.
+    settings.Add<GreyedWhile>(gear, [&match = menu.Resolve<CurrentGameData>()] { return match.IsTutorial; });
 
     Button& reward = menu.AddShortcut("DailyReward", "ui_gift", "ID_DAILY_REWARD_SHORT");
     reward.GetObject().AddComponent<RaisePopup>(DailyRewardPopupLink, reward);

@@ -52,8 +52,9 @@ void AddHeader(Node header, CreatureInfoView::Parts& parts)
     parts.CreatureLevelUpButton = Theme::AddButton(levelUp, "ID_CREATURE_LEVEL_UP", Theme::ButtonKind::Main);
     const TextStyle letters = Theme::Heading.Inked(Theme::Soot);
     Node(*levelUp.Object().FindChild("Label")).Dock(Edge::Top, 36, {14, 8}).Get<Text>().SetStyle(letters.Sized(24));
-    parts.CreatureLevelUpPrice =
-        Theme::AddAmount(levelUp.Child("Price").Dock(Edge::Bottom, 34, 7), "soft_currency", letters.Sized(20));
+    const Node price = levelUp.Child("Price").Dock(Edge::Bottom, 34, 7);
+    parts.CreatureLevelUpPrice = Theme::AddAmount(price, "soft_currency", letters.Sized(20));
+    parts.CreatureLevelUpCrystal = price.Object().FindChild("Icon");
 
     const Node top = place.Child("TopLevel").Fill({0, 10}).Box(Theme::Pill).Active(false);
     Theme::AddIcon(top.Child("Icon").Size(32).At(Anchor::Left, 20), "ui_crown", Theme::Gold);

@@ -1,4 +1,5 @@
 #include "base/Container.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/menus/login/LoginScreenView.h"
@@ -58,7 +59,9 @@ void AddLoginPage(MenuLayout& menu)
     AddWordmark(page.Child("Wordmark").Dock(Edge::Top, 150, {0, 70}), 108);
     Theme::AddLabel(page.Child("Tagline").Dock(Edge::Top, 40, {0, 216}), "ID_TAGLINE", Theme::Banner.Sized(26));
 
-    const Node language = page.Child("Language").Size(190, 56).At(Anchor::TopRight, -Theme::Margin, -20);
+    // A player chooses the language before reading anything, so it stays within reach above the welcome popup.
+    const Node language =
+        page.Child("Language").Size(190, 56).At(Anchor::TopRight, -Theme::Margin, -20).With<Canvas>(Order::Popup + 1);
     language.Add<LanguageSelectorUI>(Theme::AddDropdown(language));
 
     LoginScreenView::Parts parts{.WelcomeTutorialPopup = page.Add<RaisePopup>(WelcomePopupLink)};
