@@ -35,8 +35,6 @@ public:
         _state->Waiters.WakeAll();
     }
 
-    void SetCanceled() const { SetFailure(std::make_exception_ptr(OperationCanceled())); }
-
     /// The result, or the failure thrown. Cancelling `token`, on the main thread, ends this wait only.
     Task<T> Wait(CancellationToken token = {}) const { return WaitFor(_state, std::move(token)); }
 

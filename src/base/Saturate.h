@@ -42,9 +42,4 @@ constexpr int SaturatingSubtract(int left, int right)
     return Saturate<int>(static_cast<long long>(left) - right);
 }
 
-constexpr int SaturatingMultiply(int left, int right)
-{
-    return Saturate<int>(static_cast<long long>(left) * right);
-}
-
 } // namespace Brackenvow

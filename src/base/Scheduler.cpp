@@ -37,7 +37,6 @@ void Scheduler::BeginFrame()
     _time += seconds * TimeScale;
     _unscaledDeltaTime = static_cast<float>(seconds);
     _deltaTime = _unscaledDeltaTime * TimeScale;
-    ++_frameCount;
     _thisFrame.TakeFrom(_nextFrame);
 
     std::vector<std::function<void()>> posted;

@@ -42,7 +42,6 @@ public:
     bool HasPendingWork() const;
 
     Clock& GetClock() const { return _clock; }
-    std::uint64_t FrameCount() const { return _frameCount; }
 
     /// Game time in seconds: the clock's, multiplied by the time scale, with any one frame counting for at most a
     /// third of a second so that nothing leaps after a stall.
@@ -56,7 +55,6 @@ private:
     Clock& _clock;
     Scheduler* _outer;
     TimeSpan _lastReading;
-    std::uint64_t _frameCount = 0;
     double _time = 0;
     float _deltaTime = 0;
     float _unscaledDeltaTime = 0;

@@ -21,12 +21,6 @@ TaskScope::Id TaskScope::Start(Task<> task)
     return id;
 }
 
-bool TaskScope::IsRunning(Id id) const
-{
-    const auto entry = _tasks.find(id);
-    return entry != _tasks.end() && !entry->second.IsDone();
-}
-
 void TaskScope::Stop(Id id)
 {
     const auto stopped = _tasks.extract(id);

@@ -31,7 +31,6 @@ public:
         return Start(IgnoreResult(std::move(task)));
     }
 
-    bool IsRunning(Id id) const;
     void Stop(Id id);
     void StopAll();
 

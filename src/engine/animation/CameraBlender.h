@@ -14,7 +14,6 @@ public:
     float DefaultBlendTime = 1;
     Ease Style = Ease::InOutSine;
 
-    VirtualCamera* LiveCamera() const { return _live.Get(); }
     bool IsBlending() const { return _elapsed < _duration; }
 
 private:

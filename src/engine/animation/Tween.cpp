@@ -34,13 +34,6 @@ bool Tween::IsPlaying() const
     return _state && !_state->IsOver;
 }
 
-void Tween::Kill() const
-{
-    // A copy, since a task that waits for the tween may drop this handle.
-    if (const auto state = _state)
-        state->Kill();
-}
-
 Task<> Tween::WaitForCompletion() const
 {
     return IsPlaying() ? _state->Ended.Wait() : Task<>();

@@ -27,8 +27,6 @@ public:
     Tween OnComplete(std::function<void()> callback) const;
 
     bool IsPlaying() const;
-    /// Stops it where it is.
-    void Kill() const;
 
     /// Ends when the tween has completed or was killed. Stopping the wait does not stop the tween.
     Task<> WaitForCompletion() const;

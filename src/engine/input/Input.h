@@ -25,7 +25,6 @@ public:
     Vector2 PointerPosition() const { return _now.Position; }
     bool IsPointerDown() const { return _now.IsDown; }
     bool WasPointerPressed() const { return _now.IsDown && !_wasDown; }
-    bool WasPointerReleased() const { return !_now.IsDown && _wasDown; }
 
     /// The notches turned in this frame; positive when the content should move right or down.
     Vector2 Wheel() const { return _now.Wheel; }

@@ -37,7 +37,6 @@ public:
 
     /// Keeps `routine` going until it ends or this component is destroyed.
     TaskScope::Id StartRoutine(Routine routine) { return _routines.Start(std::move(routine)); }
-    void StopRoutine(TaskScope::Id id) { _routines.Stop(id); }
     void StopAllRoutines() { _routines.StopAll(); }
 
     /// Cancelled when this component is destroyed. Hand it to whatever may answer late.

@@ -33,11 +33,6 @@ void World::Add(std::type_index type, void* object, std::unique_ptr<System> syst
     _systems.push_back(std::move(system));
 }
 
-void* World::FindSystem(std::type_index type) const
-{
-    return _engineScope->TryResolve(type);
-}
-
 std::vector<Scene*> World::Scenes() const
 {
     std::vector<Scene*> scenes{_persistent.get()};

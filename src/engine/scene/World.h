@@ -43,12 +43,6 @@ public:
         return *static_cast<T*>(Detail::Resolve(*_engineScope, typeid(T)));
     }
 
-    template <class T>
-    T* FindSystem() const
-    {
-        return static_cast<T*>(FindSystem(typeid(T)));
-    }
-
     /// The outermost scope: the world, the scheduler, the clock, the systems, and whatever else the host binds.
     Container& EngineScope() const { return *_engineScope; }
 
@@ -109,7 +103,6 @@ private:
     friend class GameObject;
 
     void Add(std::type_index type, void* object, std::unique_ptr<System> system);
-    void* FindSystem(std::type_index type) const;
     const SceneDefinition& DefinitionOf(const std::string& name) const;
     Routine RunLoad(std::string name, LoadSceneMode mode, std::shared_ptr<SceneLoad> load);
     void UnloadNewestScene();

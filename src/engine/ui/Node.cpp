@@ -3,7 +3,6 @@
 #include "base/TypeName.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Manager.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/views/Popup.h"
 #include "engine/ui/views/Tag.h"
@@ -120,11 +119,6 @@ Node Node::FitHeight() const
 {
     Get<Text>().FitHeight = true;
     return *this;
-}
-
-Node Node::Masked() const
-{
-    return With<Mask>();
 }
 
 Node Node::Untouchable() const

@@ -78,8 +78,6 @@ public:
     Node FitWidth() const;
     Node FitHeight() const;
 
-    /// Cuts its children to its rectangle.
-    Node Masked() const;
     /// Lets the pointer through it and all below it.
     Node Untouchable() const;
     Node Tagged(Identifier id) const;

@@ -18,7 +18,6 @@ public:
 
     Event<bool> OnValueChanged;
 
-    bool IsOn() const { return _isOn; }
     void SetIsOn(bool isOn);
     void SetIsOnWithoutNotify(bool isOn, bool animated = true);
 

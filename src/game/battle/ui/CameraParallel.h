@@ -7,6 +7,7 @@ namespace Brackenvow
 {
 
 /// Keeps a model parallel to the screen, its front to the main camera. A world canvas does that by itself.
+/// No scene places one yet.
 class CameraParallel final : public Component
 {
 public:

@@ -10,6 +10,7 @@ namespace Brackenvow
 
 /// A change of health as a number that stays put: green for a gain and red for a loss. The numbers that rise from the
 /// creatures of a battle are `GameHealthReactorUI`s.
+/// No scene places one yet.
 class HealthChangeView final : public Component
 {
 public:

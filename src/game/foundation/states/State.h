@@ -37,7 +37,6 @@ protected:
 
     /// Keeps `routine` going until it ends or the state is left.
     TaskScope::Id StartRoutine(Routine routine) { return _routines.Start(std::move(routine)); }
-    void StopRoutine(TaskScope::Id id) { _routines.Stop(id); }
 
     /// Cancelled when the state is left. Hand it to whatever may answer late.
     CancellationToken Lifetime() const { return _lifetime.Token(); }

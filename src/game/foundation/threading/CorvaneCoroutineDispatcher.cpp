@@ -87,14 +87,6 @@ void CorvaneCoroutineDispatcher::Enqueue(std::function<void()> action)
         executionQueue.push_back(std::move(action));
 }
 
-void CorvaneCoroutineDispatcher::EnqueueRoutine(std::function<Routine()> start)
-{
-    Enqueue([self = this, begin = std::move(start)] {
-        if (self == instance)
-            self->StartRoutine(begin());
-    });
-}
-
 std::future<void> CorvaneCoroutineDispatcher::EnqueueAsync(std::function<void()> action)
 {
     auto awaited = std::make_shared<AwaitedAction>(std::move(action));

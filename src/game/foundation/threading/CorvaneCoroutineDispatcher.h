@@ -25,9 +25,6 @@ public:
     /// threads still arrive while the game quits.
     static void Enqueue(std::function<void()> action);
 
-    /// Calls `start` in the next drain, and keeps the routine that it returns going.
-    void EnqueueRoutine(std::function<Routine()> start);
-
     /// For another thread that has to wait until `action` has run. The future holds the action's failure, or
     /// `OperationCanceled` if the action was dropped. The main thread must never wait for it.
     static std::future<void> EnqueueAsync(std::function<void()> action);

@@ -7,6 +7,7 @@ namespace Brackenvow
 {
 
 /// Keeps a vertical scrollbar where its list stands.
+/// No scene places one yet.
 class BindUIScrollbarToScrollView final : public Component
 {
 public:

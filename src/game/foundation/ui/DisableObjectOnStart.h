@@ -6,6 +6,7 @@ namespace Brackenvow
 {
 
 /// Lets its object's components set themselves up, and then switches the object off.
+/// No scene places one yet.
 class DisableObjectOnStart final : public Component
 {
     void OnStart() override { GetObject().SetActive(false); }

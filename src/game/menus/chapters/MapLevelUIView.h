@@ -21,6 +21,7 @@ struct LevelData
 };
 
 /// One stop of the prototype map. Only the current one can be pressed.
+/// No scene places one yet.
 class MapLevelUIView final : public Component
 {
 public:

@@ -5,7 +5,8 @@
 namespace Brackenvow
 {
 
-/// A prototype of a chapter's map, for trying layouts with made-up progress. No screen of the game has one.
+/// A prototype of a chapter's map, for trying layouts with made-up progress.
+/// No scene places one yet.
 class MapUIController final : public Component
 {
 public:

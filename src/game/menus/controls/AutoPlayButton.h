@@ -7,6 +7,7 @@ namespace Brackenvow
 {
 
 /// Lets a developer's button switch the auto-player on. It takes over when the menu is next entered.
+/// No scene places one yet.
 class AutoPlayButton final : public Component
 {
 public:

@@ -6,6 +6,7 @@ namespace Brackenvow
 {
 
 /// Tells when a dropdown's list opens and closes.
+/// No scene places one yet.
 class DropdownExpandListener final : public Component
 {
 public:

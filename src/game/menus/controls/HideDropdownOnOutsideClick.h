@@ -9,6 +9,7 @@ namespace Brackenvow
 {
 
 /// Closes a dropdown's list as soon as the pointer goes down anywhere but on `objectToHide`.
+/// No scene places one yet.
 class HideDropdownOnOutsideClick final : public Component
 {
 public:

@@ -7,6 +7,7 @@ namespace Brackenvow
 {
 
 /// Keeps its object turned as the main camera is.
+/// No scene places one yet.
 class LookAtCamera final : public Component
 {
     void OnUpdate(float) override

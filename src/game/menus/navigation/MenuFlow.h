@@ -22,7 +22,6 @@ public:
     void OpenOnSignal(const UI::Identifier& signal, UI::Identifier page);
 
     bool HasPage(const UI::Identifier& page) const { return _pages.contains(page); }
-    const UI::Identifier& CurrentPage() const { return _current; }
     void Open(const UI::Identifier& page);
     void Back();
 

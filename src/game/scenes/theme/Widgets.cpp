@@ -79,11 +79,6 @@ Text& AddAmount(Node node, std::string icon, const TextStyle& style)
     return node.Child("Amount").Height(style.Size * 1.5f).Label("", style).FitWidth().Get<Text>();
 }
 
-void AddRule(Node node)
-{
-    node.Height(2).Box({.Fill = Gold.WithAlpha(0.35f), .Radius = 1}).Untouchable();
-}
-
 Button& MakeButton(Node node)
 {
     return node.Add<CustomUIButton>(Identifier{"Main", node.Object().Name});

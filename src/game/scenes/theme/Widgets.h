@@ -23,8 +23,6 @@ UI::Text& AddLabel(UI::Node node, const std::string& key, const UI::TextStyle& s
 UI::Image& AddIcon(UI::Node node, std::string id, Color tint = Color::White);
 /// An icon with a text beside it, centred together: a price, a reward. The icon is the child "Icon".
 UI::Text& AddAmount(UI::Node node, std::string icon, const UI::TextStyle& style = Heading);
-/// A thin gold line.
-void AddRule(UI::Node node);
 
 enum class ButtonKind
 {

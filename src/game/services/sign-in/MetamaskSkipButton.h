@@ -8,6 +8,7 @@ namespace Brackenvow
 {
 
 /// Beside a button by which the player declines to connect a wallet, which needs nothing done.
+/// No scene places one yet.
 class MetamaskSkipButton final : public Component
 {
 public:
