@@ -43,6 +43,7 @@ public:
 
     /// Cached until this pose or an ancestor's changes.
     const Matrix& LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1); }
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:
