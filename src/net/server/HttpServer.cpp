@@ -1,12 +1,16 @@
 #include "net/server/HttpServer.h"
 
+#include "base/JsonValue.h"
 #include "net/Url.h"
 #include "net/detail/WebSocketChannel.h"
+#include "net/server/ConnectionTable.h"
+#include "net/server/DeadlineWatch.h"
 
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
 
-#include <map>
 #include <thread>
+#include <unordered_map>
 
 namespace Brackenvow::Net
 {
@@ -20,14 +24,58 @@ namespace http = beast::http;
 using asio::ip::tcp;
 using Channel = Detail::WebSocketChannel<tcp::socket>;
 
-/// What the connections of one server share. Only the server's thread touches it.
+/// Descriptors kept back from connections, for the process's own files and for answering newcomers that find it full.
+constexpr rlim_t ReservedDescriptors = 128;
+/// Newcomers that are being told that it is full, at most; any more are let go without a word.
+constexpr std::size_t MaxRefusals = 64;
+/// How long a refused newcomer may take to read its answer.
+constexpr auto RefusalLinger = std::chrono::seconds(1);
+
+/// Raises the limit on open files as far as the process may, and says how many connections it leaves room for.
+std::size_t RoomForConnections(std::size_t wanted)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return wanted;
+    if (limit.rlim_cur < limit.rlim_max)
+    {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return wanted;
+
+    const rlim_t room =
+        limit.rlim_cur > 2 * ReservedDescriptors ? limit.rlim_cur - ReservedDescriptors : limit.rlim_cur / 2;
+    if (room >= wanted)
+        return wanted;
+    Log::Warning("The server takes at most " + std::to_string(room) + " connections, for the process may open only " +
+                 std::to_string(limit.rlim_cur) + " files.");
+    return static_cast<std::size_t>(room);
+}
+
+/// What the connections of one server share. Only the server's thread touches it but for `Time`.
 struct Site
 {
+    Site(HttpServerOptions options, std::function<void(TimeSpan)> arm)
+        : Options(std::move(options)), Time(*Options.TimeSource),
+          Connections(
+              {.Total = RoomForConnections(Options.MaxConnections), .PerAddress = Options.MaxConnectionsPerAddress},
+              std::move(arm))
+    {}
+
+    TimeSpan Now() const { return Time.Elapsed(); }
+    TimeSpan After(std::chrono::milliseconds span) const { return Now() + std::chrono::duration_cast<TimeSpan>(span); }
+
     const HttpServerOptions Options;
+    Clock& Time;
     const std::shared_ptr<asio::io_context> Io = std::make_shared<asio::io_context>();
-    /// How to cut each connection that is open.
-    std::map<std::uint64_t, std::function<void()>> Connections;
-    std::uint64_t NextId = 0;
+    ConnectionTable Connections;
+    /// How to cut each newcomer that is being refused.
+    std::unordered_map<std::uint64_t, std::function<void()>> Refusals;
+    std::uint64_t NextRefusal = 0;
     bool IsStopping = false;
 };
 
@@ -55,19 +103,21 @@ http::response<http::string_body> ToMessage(HttpResponse response)
 class HttpConnection : public std::enable_shared_from_this<HttpConnection>
 {
 public:
-    HttpConnection(Site& site, tcp::socket socket) : _site(site), _stream(std::move(socket))
+    HttpConnection(Site& site, tcp::socket socket, std::optional<std::string> address)
+        : _site(site), _stream(std::move(socket)), _id(_site.Connections.Add(std::move(address), [this] { Cut(); }))
+    {}
+
+    ~HttpConnection()
     {
-        _site.Connections[_id] = [this] { Cut(); };
+        if (!_isWebSocket)
+            _site.Connections.Remove(_id);
     }
 
-    ~HttpConnection() { _site.Connections.erase(_id); }
-
-    void Read()
+    /// The first request must be whole within the time-out that starts now.
+    void Start()
     {
-        _parser.emplace();
-        _parser->body_limit(_site.Options.MaxBodyBytes);
-        StartDeadline();
-        http::async_read(Socket(), _buffer, *_parser, Then(&HttpConnection::OnRead));
+        _site.Connections.SetDeadline(_id, _site.After(_site.Options.RequestTimeout));
+        Await(/*isFirst=*/true, _site.Now());
     }
 
 private:
@@ -78,19 +128,32 @@ private:
         return [self = shared_from_this(), next](beast::error_code error, std::size_t) { (*self.*next)(error); };
     }
 
-    void StartDeadline()
-    {
-        _deadline.expires_after(_site.Options.RequestTimeout);
-        _deadline.async_wait([weak = weak_from_this()](beast::error_code error) {
-            if (const auto self = weak.lock(); self && !error)
-                self->Cut();
-        });
-    }
-
     void Cut()
     {
         beast::error_code ignored;
         Socket().close(ignored);
+    }
+
+    /// Idle until the first byte of a request, which may be here already.
+    void Await(bool isFirst, TimeSpan since)
+    {
+        _site.Connections.SetIdleSince(_id, since);
+        if (_buffer.size() > 0)
+            return Receive(isFirst);
+        Socket().async_wait(tcp::socket::wait_read, [self = shared_from_this(), isFirst](beast::error_code error) {
+            if (!error)
+                self->Receive(isFirst);
+        });
+    }
+
+    void Receive(bool isFirst)
+    {
+        _site.Connections.SetIdleSince(_id, std::nullopt);
+        if (!isFirst)
+            _site.Connections.SetDeadline(_id, _site.After(_site.Options.RequestTimeout));
+        _parser.emplace();
+        _parser->body_limit(_site.Options.MaxBodyBytes);
+        http::async_read(Socket(), _buffer, *_parser, Then(&HttpConnection::OnRead));
     }
 
     void OnRead(beast::error_code error)
@@ -120,6 +183,7 @@ private:
         if (auto* refusal = std::get_if<HttpResponse>(&answer))
             return Write(std::move(*refusal), /*keepAlive=*/false);
 
+        _site.Connections.SetDeadline(_id, _site.After(options.AnswerTimeout));
         _stream.async_accept(message, [self = shared_from_this(), handlers = std::get<WebSocketHandlers>(std::move(
                                                                       answer))](beast::error_code error) mutable {
             if (!error && !self->_site.IsStopping)
@@ -127,19 +191,19 @@ private:
         });
     }
 
+    /// The connection keeps its place in the table, which the WebSocket gives up when it closes.
     void BecomeWebSocket(WebSocketHandlers handlers)
     {
-        _deadline.cancel();
-        const std::uint64_t id = _site.NextId++;
-        handlers.OnClosed = [&site = _site, id,
+        _isWebSocket = true;
+        _site.Connections.SetDeadline(_id, std::nullopt);
+        handlers.OnClosed = [&site = _site, id = _id,
                              onClosed = std::move(handlers.OnClosed)](std::optional<std::string> error) {
-            site.Connections.erase(id);
+            site.Connections.Remove(id);
             if (onClosed)
                 onClosed(std::move(error));
         };
         const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers));
-        _site.Connections.erase(_id);
-        _site.Connections[id] = [socket] { socket->Abort(); };
+        _site.Connections.SetCut(_id, [socket] { socket->Abort(); });
     }
 
     void Write(HttpResponse response, bool keepAlive)
@@ -148,7 +212,8 @@ private:
         _response.keep_alive(keepAlive);
         if (_parser->get().method() == http::verb::head)
             _response.body().clear();
-        StartDeadline();
+        _answeredAt = _site.Now();
+        _site.Connections.SetDeadline(_id, _site.After(_site.Options.AnswerTimeout));
         http::async_write(Socket(), _response, Then(&HttpConnection::OnWritten));
     }
 
@@ -156,9 +221,16 @@ private:
     {
         if (error)
             return;
+        // Both count from the answer's start, which is when the client may next act, however long the answer took.
         if (_response.keep_alive())
-            return Read();
+        {
+            _site.Connections.SetDeadline(
+                _id, _answeredAt + std::chrono::duration_cast<TimeSpan>(_site.Options.KeepAliveTimeout));
+            return Await(/*isFirst=*/false, _answeredAt);
+        }
 
+        // Done with, so a newcomer may take its place.
+        _site.Connections.SetIdleSince(_id, _answeredAt);
         Socket().shutdown(tcp::socket::shutdown_send, error);
         Drain(error);
     }
@@ -173,20 +245,95 @@ private:
     }
 
     Site& _site;
-    const std::uint64_t _id = _site.NextId++;
     Channel::Stream _stream;
-    asio::steady_timer _deadline{*_site.Io};
+    const ConnectionTable::Id _id;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
+    TimeSpan _answeredAt{};
+    bool _isWebSocket = false;
 };
+
+/// A newcomer that finds the server full: it is told so, and let go once it has read the answer.
+class Refusal : public std::enable_shared_from_this<Refusal>
+{
+public:
+    Refusal(Site& site, tcp::socket socket) : _site(site), _socket(std::move(socket))
+    {
+        _site.Refusals[_id] = [this] { Cut(); };
+    }
+
+    ~Refusal() { _site.Refusals.erase(_id); }
+
+    void Start()
+    {
+        static const std::string answer = [] {
+            const std::string body =
+                JsonValue::Object({{"Message", "The server is too busy to take another connection. Try again soon."}})
+                    .Dump();
+            auto message = ToMessage(
+                {.Status = 503, .Headers = {{"Content-Type", "application/json"}, {"Retry-After", "5"}}, .Body = body});
+            message.keep_alive(false);
+            std::ostringstream text;
+            text << message;
+            return text.str();
+        }();
+
+        _timer.expires_after(RefusalLinger);
+        _timer.async_wait([weak = weak_from_this()](beast::error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->Cut();
+        });
+        asio::async_write(_socket, asio::buffer(answer),
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              self->_socket.shutdown(tcp::socket::shutdown_send, error);
+                              self->Drain(error);
+                          });
+    }
+
+private:
+    void Drain(beast::error_code error)
+    {
+        if (error)
+            return Cut();
+        _socket.async_read_some(asio::buffer(_sink), [self = shared_from_this()](beast::error_code next, std::size_t) {
+            self->Drain(next);
+        });
+    }
+
+    void Cut()
+    {
+        beast::error_code ignored;
+        _socket.close(ignored);
+        _timer.cancel();
+    }
+
+    Site& _site;
+    const std::uint64_t _id = _site.NextRefusal++;
+    tcp::socket _socket;
+    asio::steady_timer _timer{_socket.get_executor()};
+    std::array<char, 4096> _sink{};
+};
+
+/// The key of a peer whose connections are bounded, or none.
+std::optional<std::string> BoundedAddress(const tcp::socket& socket, const HttpServerOptions& options)
+{
+    beast::error_code error;
+    asio::ip::address address = socket.remote_endpoint(error).address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    if (address.is_loopback() && !options.BoundLoopback)
+        return std::nullopt;
+    return address.to_string();
+}
 
 } // namespace
 
 class HttpServer::Listener
 {
 public:
-    explicit Listener(HttpServerOptions options) : _site{.Options = std::move(options)}
+    explicit Listener(HttpServerOptions options)
+        : _site(std::move(options), [this](TimeSpan deadline) { _watch.Set(deadline); })
     {
         Accept();
         _thread = std::thread([this] {
@@ -216,7 +363,8 @@ public:
             _site.IsStopping = true;
             _acceptor.close();
             _pause.cancel();
-            for (const auto& [id, cut] : _site.Connections)
+            _site.Connections.CutAll();
+            for (const auto& [id, cut] : std::unordered_map(_site.Refusals))
                 cut();
         });
         _thread.join();
@@ -233,9 +381,17 @@ private:
 
             Accept();
             socket.set_option(tcp::no_delay(true), error);
-            if (_site.Connections.size() < _site.Options.MaxConnections)
-                std::make_shared<HttpConnection>(_site, std::move(socket))->Read();
+            Admit(std::move(socket));
         });
+    }
+
+    void Admit(tcp::socket socket)
+    {
+        std::optional<std::string> address = BoundedAddress(socket, _site.Options);
+        if (_site.Connections.MakeRoom(address))
+            return std::make_shared<HttpConnection>(_site, std::move(socket), std::move(address))->Start();
+        if (_site.Refusals.size() < MaxRefusals)
+            std::make_shared<Refusal>(_site, std::move(socket))->Start();
     }
 
     /// Out of descriptors, most likely; trying again at once would spin.
@@ -251,6 +407,7 @@ private:
         {asio::ip::make_address(_site.Options.Address), static_cast<asio::ip::port_type>(_site.Options.Port)}};
     const tcp::endpoint _endpoint = _acceptor.local_endpoint();
     asio::steady_timer _pause{*_site.Io};
+    DeadlineWatch _watch{_site.Time, [this] { Post([this] { _site.Connections.CutOverdue(_site.Now()); }); }};
     std::thread _thread;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "net/HttpMessage.h"
 #include "net/NetworkError.h"
 #include "net/WebSocket.h"
@@ -23,10 +24,27 @@ struct HttpServerOptions
     /// Without it, a request for a WebSocket is a request like any other.
     std::function<UpgradeAnswer(const HttpRequest&)> OnUpgrade;
 
-    std::size_t MaxConnections = 512;
+    /// Past this many, a newcomer takes the place of the connection that has been idle longest among those that are
+    /// neither receiving nor answering a request nor carrying a WebSocket. When there is none, it is answered 503 and
+    /// let go. The server also keeps below the process's limit on open files, which it raises as far as it may.
+    std::size_t MaxConnections = 4096;
+    /// The same, for the connections of one peer address: enough for a household or a classroom behind one router.
+    std::size_t MaxConnectionsPerAddress = 128;
+    /// Peers on loopback are this machine's own programs, or a proxy that speaks for many, so by default only
+    /// `MaxConnections` bounds them.
+    bool BoundLoopback = false;
     std::size_t MaxBodyBytes = 1 << 20;
-    /// How long a client may take over sending one request or reading one answer, in real time.
-    std::chrono::milliseconds RequestTimeout = std::chrono::seconds(30);
+
+    /// How long a client may take over sending one request: the first from its connecting, a later one from its
+    /// first byte. A connection that has sent nothing whole by then is cut.
+    std::chrono::milliseconds RequestTimeout = std::chrono::seconds(5);
+    /// How long a kept-alive connection may wait for its next request, from the start of its last answer.
+    std::chrono::milliseconds KeepAliveTimeout = std::chrono::seconds(30);
+    /// How long a client may take over reading one answer.
+    std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(30);
+    /// Times the three above, and decides which connection has been idle longest. WebSockets keep to real time.
+    Clock* TimeSource = &Clock::System();
+
     WebSocketLimits WebSockets = {.MaxMessageBytes = 1 << 20, .CloseTimeout = std::chrono::seconds(5)};
 };
 

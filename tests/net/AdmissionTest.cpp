@@ -1,0 +1,234 @@
+#include "base/JsonValue.h"
+#include "base/SteppedClock.h"
+#include "net/WebSocketClient.h"
+#include "net/server/HttpServer.h"
+#include "support/Journal.h"
+#include "support/RawSocket.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <span>
+
+namespace Brackenvow::Net
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using namespace Testing;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string Get(const std::string& path)
+{
+    return "GET " + path + " HTTP/1.1\r\nHost: a\r\n\r\n";
+}
+
+const std::string Upgrade = "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                            "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
+
+/// Answers each request with its path, "/large" with 32 MiB, and writes down what its WebSockets hear and how they end.
+HttpServerOptions Serving(Journal& sockets, HttpServerOptions options)
+{
+    options.OnRequest = [](const HttpRequest& request) {
+        return HttpResponse{.Body = request.Url == "/large" ? std::string(32 << 20, 'x') : request.Url};
+    };
+    options.OnUpgrade = [&sockets](const HttpRequest&) -> UpgradeAnswer {
+        return WebSocketHandlers{.OnMessage = [&sockets](const std::string& text) { sockets.Add(text); },
+                                 .OnClosed = [&sockets](const auto&) { sockets.Add("closed"); }};
+    };
+    return options;
+}
+
+/// Asks for `path` on a kept-alive connection, and returns the body of the answer.
+std::string Ask(RawSocket& client, int port, const std::string& path)
+{
+    client.ConnectAndSend(port, Get(path));
+    const std::string answer = client.ReadAnswer();
+    return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
+}
+
+void ExpectServiceUnavailable(RawSocket& client)
+{
+    const std::string answer = client.ReadToEnd();
+    EXPECT_TRUE(client.HasEnded());
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 503 Service Unavailable\r\n"));
+    EXPECT_THAT(answer, HasSubstr("\r\nContent-Type: application/json\r\n"));
+    const std::size_t body = answer.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_THAT(JsonValue::Parse(answer.substr(body + 4))["Message"].Text(), HasSubstr("busy"));
+}
+
+TEST(HttpServerAdmission, ANewcomerTakesThePlaceOfTheConnectionIdleLongest)
+{
+    SteppedClock clock;
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxConnections = 3, .TimeSource = &clock}));
+    // The oldest connection of all, but it carries a WebSocket.
+    WebSocketClient hub({.Url = server.Origin()}, {});
+    RawSocket first;
+    RawSocket second;
+    EXPECT_EQ(Ask(first, server.Port(), "/first"), "/first");
+    clock.Advance(1s);
+    EXPECT_EQ(Ask(second, server.Port(), "/second"), "/second");
+    clock.Advance(1s);
+
+    RawSocket third;
+    EXPECT_EQ(Ask(third, server.Port(), "/third"), "/third");
+    first.ReadToEnd();
+    EXPECT_TRUE(first.HasEnded());
+    clock.Advance(1s);
+
+    // Idleness counts from the last answer, not from the connecting.
+    second.Send(Get("/again"));
+    EXPECT_THAT(second.ReadAnswer(), EndsWith("/again"));
+    clock.Advance(1s);
+    RawSocket fourth;
+    EXPECT_EQ(Ask(fourth, server.Port(), "/fourth"), "/fourth");
+    third.ReadToEnd();
+    EXPECT_TRUE(third.HasEnded());
+
+    second.Send(Get("/still"));
+    EXPECT_THAT(second.ReadAnswer(), EndsWith("/still"));
+    hub.Send("still here");
+    EXPECT_EQ(sockets.Take(1), Lines{"still here"});
+}
+
+TEST(HttpServerAdmission, ANewcomerBesideSilentSocketsIsServed)
+{
+    SteppedClock clock;
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxConnections = 2, .TimeSource = &clock}));
+    RawSocket silent[3];
+    for (RawSocket& socket : silent)
+        socket.ConnectAndSend(server.Port(), "");
+
+    RawSocket newcomer;
+    EXPECT_EQ(Ask(newcomer, server.Port(), "/"), "/");
+    for (RawSocket& socket : std::span(silent).first(2))
+    {
+        socket.ReadToEnd();
+        EXPECT_TRUE(socket.HasEnded());
+    }
+    EXPECT_FALSE(silent[2].HasEndedAlready());
+    clock.Advance(5s);
+    silent[2].ReadToEnd();
+    EXPECT_TRUE(silent[2].HasEnded());
+}
+
+TEST(HttpServerAdmission, AnswersBusyWhenEveryConnectionIsInUse)
+{
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxConnections = 2}));
+    std::optional<WebSocketClient> hub(std::in_place, WebSocketRequest{.Url = server.Origin()}, WebSocketHandlers());
+    // It is sent its answer for as long as it does not read it.
+    RawSocket reader;
+    reader.ConnectAndSend(server.Port(), "GET /large HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string head = reader.ReadSome();
+    ASSERT_THAT(head, StartsWith("HTTP/1.1 200 OK"));
+
+    RawSocket refused;
+    refused.ConnectAndSend(server.Port(), Get("/"));
+    ExpectServiceUnavailable(refused);
+
+    EXPECT_GT(head.size() + reader.ReadToEnd().size(), 32u << 20);
+    hub.reset();
+    EXPECT_EQ(sockets.Take(1), Lines{"closed"});
+    RawSocket later;
+    EXPECT_EQ(Ask(later, server.Port(), "/later"), "/later");
+}
+
+TEST(HttpServerAdmission, BoundsTheConnectionsOfOnePeerAddress)
+{
+    Journal sockets;
+    const HttpServer bounding(Serving(sockets, {.MaxConnectionsPerAddress = 2, .BoundLoopback = true}));
+    RawSocket hubs[] = {RawSocket("127.0.0.2"), RawSocket("127.0.0.2")};
+    for (RawSocket& hub : hubs)
+    {
+        hub.ConnectAndSend(bounding.Port(), Upgrade);
+        ASSERT_THAT(hub.ReadSome(), StartsWith("HTTP/1.1 101"));
+    }
+    RawSocket crowded("127.0.0.2");
+    crowded.ConnectAndSend(bounding.Port(), Get("/"));
+    ExpectServiceUnavailable(crowded);
+
+    RawSocket elsewhere("127.0.0.3");
+    EXPECT_EQ(Ask(elsewhere, bounding.Port(), "/elsewhere"), "/elsewhere");
+    // At its bound, an address makes room from its own idle connections.
+    RawSocket another("127.0.0.3");
+    EXPECT_EQ(Ask(another, bounding.Port(), "/another"), "/another");
+    RawSocket third("127.0.0.3");
+    EXPECT_EQ(Ask(third, bounding.Port(), "/third"), "/third");
+    elsewhere.ReadToEnd();
+    EXPECT_TRUE(elsewhere.HasEnded());
+    another.Send(Get("/again"));
+    EXPECT_THAT(another.ReadAnswer(), EndsWith("/again"));
+
+    // By default, loopback is bound by the total alone.
+    const HttpServer trusting(Serving(sockets, {.MaxConnectionsPerAddress = 1}));
+    RawSocket local[3];
+    for (RawSocket& socket : local)
+    {
+        socket.ConnectAndSend(trusting.Port(), Upgrade);
+        EXPECT_THAT(socket.ReadSome(), StartsWith("HTTP/1.1 101"));
+    }
+}
+
+TEST(HttpServerAdmission, CutsConnectionsThatDoNotFinishARequestInTime)
+{
+    SteppedClock clock;
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.RequestTimeout = 5s, .KeepAliveTimeout = 30s, .TimeSource = &clock}));
+    RawSocket silent;
+    silent.ConnectAndSend(server.Port(), "");
+    RawSocket slow;
+    slow.ConnectAndSend(server.Port(), "GET /slow HTTP/1.1\r\n");
+    RawSocket kept;
+    // Accepted in order, so the server has the two before by the time this is answered.
+    EXPECT_EQ(Ask(kept, server.Port(), "/kept"), "/kept");
+    WebSocketClient hub({.Url = server.Origin()}, {});
+
+    clock.Advance(4s);
+    slow.Send("Host: a\r\n\r\n");
+    EXPECT_THAT(slow.ReadAnswer(), EndsWith("/slow"));
+
+    clock.Advance(1s);
+    silent.ReadToEnd();
+    EXPECT_TRUE(silent.HasEnded());
+    kept.Send("GET /later HTTP/1.1\r\n");
+    clock.Advance(4s);
+    kept.Send("Host: a\r\n\r\n");
+    EXPECT_THAT(kept.ReadAnswer(), EndsWith("/later"));
+
+    // Kept alive until thirty seconds after their last answers, at 4 and at 9 seconds.
+    clock.Advance(29s);
+    slow.ReadToEnd();
+    EXPECT_TRUE(slow.HasEnded());
+    kept.Send(Get("/last"));
+    EXPECT_THAT(kept.ReadAnswer(), EndsWith("/last"));
+    clock.Advance(1h);
+    kept.ReadToEnd();
+    EXPECT_TRUE(kept.HasEnded());
+
+    hub.Send("not timed by the clock");
+    EXPECT_EQ(sockets.Take(1), Lines{"not timed by the clock"});
+}
+
+TEST(HttpServerAdmission, RaisesTheLimitOnOpenFilesAsFarAsItMay)
+{
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    if (limit.rlim_max < 2 * 256)
+        GTEST_SKIP() << "The hard limit on open files is too low to lower the soft one.";
+    limit.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    const HttpServer server({});
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
+}
+
+} // namespace
+} // namespace Brackenvow::Net
