@@ -13,6 +13,13 @@ using Arguments = std::span<const std::string>;
 /// Plays the whole game against the stand-in: its waits, its frames and its memory. It takes a few minutes.
 void Game(Arguments arguments);
 
+/// Signs a newcomer in beside COUNT connections that never send a byte, 600 unless it is given.
+void IdleSockets(Arguments arguments);
+
+/// Has COUNT players, 500 unless it is given, each with a kept-alive HTTP connection and a hub connection, play a game
+/// against the computer at once, and throws unless all of them finish it.
+void Crowd(Arguments arguments);
+
 /// Decodes and encodes the hub payload in a file.
 void Payload(Arguments arguments);
 

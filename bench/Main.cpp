@@ -19,6 +19,8 @@ const struct
     void (*Run)(Bench::Arguments);
 } Commands[] = {
     {"game", "", 0, 0, Bench::Game},
+    {"idle-sockets", "[COUNT]", 0, 1, Bench::IdleSockets},
+    {"crowd", "[COUNT]", 0, 1, Bench::Crowd},
     {"payload", "FILE", 1, 1, Bench::Payload},
 };
 

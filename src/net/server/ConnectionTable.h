@@ -16,8 +16,8 @@ namespace Brackenvow::Net
 /// The connections of one server: how many there are, and of each peer address; which of them a newcomer may displace;
 /// and when each must end. Its server owns it, and only the server's thread may call it.
 ///
-/// A connection is idle while it holds no request and no WebSocket: from its connecting to the first byte of its
-/// request, and from the end of an answer to the first byte of the next.
+/// A connection is idle while it holds no request and no WebSocket: from its connecting, or from the start of an answer
+/// that it is to be kept alive or closed after, to the first byte of its next request.
 class ConnectionTable
 {
 public:

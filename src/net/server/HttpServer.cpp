@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <sys/resource.h>
 
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -221,7 +222,7 @@ private:
     {
         if (error)
             return;
-        // Both count from the answer's start, which is when the client may next act, however long the answer took.
+        // Both count from the start of the answer, so that a client that is slow to read it spends its own time.
         if (_response.keep_alive())
         {
             _site.Connections.SetDeadline(

@@ -11,7 +11,9 @@ namespace Brackenvow::StandIn
 namespace
 {
 
-constexpr int MaxRooms = 200;
+/// A room for each player that the server's connections leave room for, each with a hub and a kept-alive HTTP
+/// connection, and all of them against the computer.
+constexpr int MaxRooms = 2048;
 
 template <class T>
 T PayloadOf(const Net::HubArguments& arguments)
