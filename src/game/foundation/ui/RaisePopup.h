@@ -32,13 +32,6 @@ public:
         return *content;
     }
 
-    /// For this component's own popup.
-    template <class Content, class... Args>
-    Content& RaiseWith(Args&&... args) const
-    {
-        return RaiseWithArgs<Content>(GetObject().GetScope(), _popupLink, std::forward<Args>(args)...);
-    }
-
 private:
     void OnStart() override;
 
