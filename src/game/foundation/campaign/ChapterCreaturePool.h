@@ -7,7 +7,7 @@
 namespace Brackenvow
 {
 
-/// A pool of one chapter's enemies, under ids of its own.
+/// A pool of one chapter's enemies, under ids of its own. For authoring only.
 class ChapterCreaturePool final : public CreaturePool
 {
 public:
