@@ -281,9 +281,12 @@ TEST_F(NodeTest, ReconnectsOnItsScheduleAndThenGivesUp)
     ExpectEvents({"Reconnecting", "-", "Connected", "-"});
     EXPECT_EQ(Nodes->Game(), game);
 
+    // Long enough for the link to count as regained, so that the schedule starts afresh.
+    Time.Advance(Net::HubOptions().SteadyLink);
+    const TimeSpan lost = Time.Elapsed();
     Journal attempts;
     Server.Answer("/s/c/negotiate", [&](const Net::HttpRequest&) {
-        attempts.Add(fmt::format("{}", TotalSeconds(Time.Elapsed())));
+        attempts.Add(fmt::format("{}", TotalSeconds(Time.Elapsed() - lost)));
         return Net::HttpResponse{.Status = 503};
     });
     Server.Peer(2)->Socket().Abort();
@@ -301,6 +304,32 @@ TEST_F(NodeTest, ReconnectsOnItsScheduleAndThenGivesUp)
     Server.Answer("/s/c/negotiate", Net::AnswerHubNegotiation());
     Connect();
     EXPECT_NE(Nodes->Game(), game);
+}
+
+TEST_F(NodeTest, AHubThatDropsEveryLinkAtOnceIsGivenUpWhenItsScheduleEnds)
+{
+    Connect();
+    Journal attempts;
+    Server.Answer("/s/c/negotiate", [&](const Net::HttpRequest&) {
+        attempts.Add(fmt::format("{}", TotalSeconds(Time.Elapsed())));
+        return Net::AnswerHubNegotiation();
+    });
+    const auto flood = [](Net::HubPeer& peer) { peer.Socket().Send(std::string(7 << 20, 'x')); };
+    Server.OnEachPeer(flood);
+    flood(*Server.Peer());
+
+    ASSERT_TRUE(Eventually([&] {
+        if (const auto sleeps = Time.PendingSleeps(); !sleeps.empty() && sleeps.front() < 1h)
+            Time.Advance(sleeps.front());
+        return Events.Has("Disconnected");
+    }));
+    EXPECT_EQ(attempts.Take(), (Lines{"0", "0", "3", "6", "9", "14", "19", "24", "34", "44", "54"}));
+    Lines expected;
+    for (int attempt = 0; attempt < 11; ++attempt)
+        expected.insert(expected.end(), {"Reconnecting", "-", "Connected", "-"});
+    expected.insert(expected.end(), {"Disconnected", "-"});
+    EXPECT_EQ(Events.Take(expected.size()), expected);
+    EXPECT_FALSE(Nodes->Game());
 }
 
 TEST_F(NodeTest, DisconnectEndsTheWaitForAReconnection)

@@ -23,10 +23,13 @@ std::string Say(const std::string& argument)
 class HubConnectionTest : public testing::Test
 {
 protected:
-    void Build(HubTimeouts timeouts = HubTimeouts::Never())
+    void Build(HubTimeouts timeouts = HubTimeouts::Never(), std::vector<TimeSpan> reconnectDelays = {0s})
     {
-        Hub = std::make_shared<HubConnection>(
-            HubOptions{Server.Origin() + "/s/c", {{"Authorization", "Bearer secret"}}, {0s}, timeouts}, Time, Pool);
+        Hub = std::make_shared<HubConnection>(HubOptions{.Url = Server.Origin() + "/s/c",
+                                                         .Headers = {{"Authorization", "Bearer secret"}},
+                                                         .ReconnectDelays = std::move(reconnectDelays),
+                                                         .Timeouts = timeouts},
+                                              Time, Pool);
         Hub->On("say", [this](const HubArgument& text) { Events.Add(text ? std::string(AsText(*text)) : "null"); })
             .Detach();
         Hub->OnReconnecting.Subscribe([this](const std::string& error) { Events.Add("reconnecting: " + error); })
@@ -118,6 +121,59 @@ TEST_F(HubConnectionTest, ComesBackAfterACloseMessageOnlyWhenAskedTo)
     Server.Peer(2)->Close("banned");
     EXPECT_EQ(Events.Take(1), Lines{"closed: banned"});
     EXPECT_EQ(Hub->State(), HubConnectionState::Disconnected);
+}
+
+// A hostile hub takes every handshake and then drops the link at once, with a message too long to keep or with a
+// close. On a clock that stands still, every link that it gives is lost at once.
+TEST_F(HubConnectionTest, ALinkLostSoonAfterItsHandshakeIsAFailedAttemptAndTheScheduleRunsOut)
+{
+    struct Hostility
+    {
+        std::string Name;
+        /// How the error that the link is lost with begins.
+        std::string Error;
+        std::function<void(HubPeer&)> Drop;
+    };
+    const std::vector<Hostility> hostilities{
+        {"an oversized message", "", [](HubPeer& peer) { peer.Socket().Send(std::string(7 << 20, 'x')); }},
+        {"a close", "dropping you", [](HubPeer& peer) { peer.Close("dropping you", /*allowReconnect=*/true); }}};
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    std::size_t links = 0;
+    for (const auto& [name, error, drop] : hostilities)
+    {
+        SCOPED_TRACE(name);
+        Build(HubTimeouts::Never(), {0s, 3s, 5s});
+        Hub->Start();
+        drop(*Server.Peer(++links));
+        EXPECT_THAT(Events.Take(2), ElementsAre(StartsWith("reconnecting: " + error), "reconnected"));
+        for (const TimeSpan delay : {3s, 5s})
+        {
+            drop(*Server.Peer(++links));
+            EXPECT_THAT(Events.Take(1), ElementsAre(StartsWith("reconnecting: " + error)));
+            StepTheSleeperOf(delay);
+            EXPECT_EQ(Events.Take(1), Lines{"reconnected"});
+        }
+        drop(*Server.Peer(++links));
+        EXPECT_THAT(Events.Take(1), ElementsAre(StartsWith("closed: " + error)));
+        EXPECT_EQ(Hub->State(), HubConnectionState::Disconnected);
+    }
+}
+
+TEST_F(HubConnectionTest, ALinkThatHeldStartsTheScheduleAfresh)
+{
+    Build(HubTimeouts::Never(), {0s, 3s});
+    Hub->Start();
+    for (std::size_t link = 1; link <= 3; ++link)
+    {
+        Time.Advance(HubOptions().SteadyLink);
+        Server.Peer(link)->Close("moving", /*allowReconnect=*/true);
+        EXPECT_EQ(Events.Take(2), (Lines{"reconnecting: moving", "reconnected"})) << "link " << link;
+    }
+    Server.Peer(4)->Close("moving", /*allowReconnect=*/true);
+    EXPECT_EQ(Events.Take(1), Lines{"reconnecting: moving"});
+    StepTheSleeperOf(3s);
+    EXPECT_EQ(Events.Take(1), Lines{"reconnected"});
 }
 
 TEST_F(HubConnectionTest, AHandlerMayStopItWhileAnotherThreadIsStoppingItToo)

@@ -105,10 +105,13 @@ void HubConnection::Connect()
     const std::lock_guard lock(_mutex);
     _link = std::move(link);
     _state = HubConnectionState::Connected;
+    _linkedAt = _clock.Elapsed();
 }
 
 void HubConnection::Serve()
 {
+    // Attempts of the schedule used up since a link last held.
+    std::size_t attempts = 0;
     while (true)
     {
         const HubMessage ending = HandleMessagesUntilClosed();
@@ -117,8 +120,13 @@ void HubConnection::Serve()
         if (!ending.AllowReconnect || _options.ReconnectDelays.empty())
             return Close(ending.Error);
 
+        // A link lost soon after its handshake was a failed attempt, and the schedule goes on where it was.
+        if (_clock.Elapsed() - _linkedAt >= _options.SteadyLink)
+            attempts = 0;
         std::string error = ending.Error.value_or("The hub closed the connection.");
-        if (!Reconnect(error))
+        if (attempts == _options.ReconnectDelays.size())
+            return Close(error);
+        if (!Reconnect(error, attempts))
             return Close(_stopping.IsCancellationRequested() ? std::nullopt : std::optional(error));
     }
 }
@@ -158,14 +166,15 @@ void HubConnection::Dispatch(const HubMessage& invocation)
         Log::Warning("Skipped a hub message: \"" + invocation.Target + "\" takes one argument.");
 }
 
-bool HubConnection::Reconnect(std::string& error)
+/// Goes on with the schedule after the attempts already made, and counts those that it makes.
+bool HubConnection::Reconnect(std::string& error, std::size_t& attempts)
 {
     DropLink(HubConnectionState::Reconnecting);
     OnReconnecting.Raise(error);
 
-    for (const TimeSpan delay : _options.ReconnectDelays)
+    while (attempts < _options.ReconnectDelays.size())
     {
-        if (!_clock.Sleep(delay, _stopping.Token()))
+        if (!_clock.Sleep(_options.ReconnectDelays[attempts++], _stopping.Token()))
             return false;
         try
         {

@@ -56,7 +56,7 @@ private:
     void Serve();
     HubMessage HandleMessagesUntilClosed();
     void Dispatch(const HubMessage& invocation);
-    bool Reconnect(std::string& error);
+    bool Reconnect(std::string& error, std::size_t& attempts);
     void DropLink(HubConnectionState state);
     void Close(const std::optional<std::string>& error);
 
@@ -66,6 +66,8 @@ private:
     CancellationSource _stopping;
     std::atomic<HubConnectionState> _state = HubConnectionState::Disconnected;
     std::atomic<std::thread::id> _hubThread;
+    /// When the latest link was made; for the hub thread only.
+    TimeSpan _linkedAt{};
 
     std::mutex _mutex;
     /// Replaced by the hub thread only, which may therefore use it without the lock.

@@ -31,6 +31,10 @@ struct HubOptions
     HttpHeaders Headers;
     /// The wait before each attempt to regain a lost link. The connection closes when the last attempt fails.
     std::vector<TimeSpan> ReconnectDelays;
+    /// A link lost sooner than this after its handshake counts as a failed attempt, so that a hub which accepts every
+    /// link and then drops it runs the schedule out rather than starting it afresh each time. A link that has lasted
+    /// this long starts it afresh.
+    TimeSpan SteadyLink = std::chrono::seconds(10);
     HubTimeouts Timeouts;
 };
 

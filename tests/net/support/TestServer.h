@@ -49,6 +49,12 @@ public:
     /// Every frame that the hub receives after a handshake, as it came but for its record separator.
     Journal Frames;
     std::atomic<bool> AnswersHandshakes = true;
+    /// Called with each client of the hub once its handshake is answered, on the server's thread.
+    void OnEachPeer(std::function<void(Net::HubPeer&)> greet)
+    {
+        const std::lock_guard lock(_mutex);
+        _greet = std::move(greet);
+    }
 
 private:
     void Record(const Net::HttpRequest& request)
@@ -79,7 +85,9 @@ private:
 
         Net::WebSocketHandlers hub = Net::ServeHub({.OnConnected = [this](std::shared_ptr<Net::HubPeer> peer) {
             const std::lock_guard lock(_mutex);
-            _peers.push_back(std::move(peer));
+            _peers.push_back(peer);
+            if (_greet)
+                _greet(*peer);
         }});
         hub.OnHeartbeat = nullptr; // Tests decide when the hub speaks.
         hub.OnMessage = [this, serve = hub.OnMessage, isFirst = true](const std::string& frame) mutable {
@@ -94,6 +102,7 @@ private:
     std::map<std::string, Responder> _responders{
         {"/s/c/negotiate", [](const Net::HttpRequest&) { return Net::AnswerHubNegotiation(); }}};
     std::vector<std::shared_ptr<Net::HubPeer>> _peers;
+    std::function<void(Net::HubPeer&)> _greet;
     Net::HttpServer _server{{.OnRequest = std::bind_front(&TestServer::Respond, this),
                              .OnUpgrade = std::bind_front(&TestServer::Upgrade, this)}};
 };
