@@ -15,6 +15,7 @@ enum class HttpStatus
     NotFound = 404,
     MethodNotAllowed = 405,
     Conflict = 409,
+    InternalServerError = 500,
 };
 
 /// A request that the server will not carry out, and that has changed nothing. The client is told the message: in a
@@ -24,6 +25,9 @@ class Refusal : public std::runtime_error
 public:
     Refusal(HttpStatus status, const std::string& message) : std::runtime_error(message), Status(status) {}
     Refusal(ErrorType type, const std::string& message) : std::runtime_error(message), Type(type) {}
+    Refusal(HttpStatus status, ErrorType type, const std::string& message)
+        : std::runtime_error(message), Status(status), Type(type)
+    {}
 
     const HttpStatus Status = HttpStatus::BadRequest;
     const ErrorType Type = ErrorType::PlayerIncorrectAction;

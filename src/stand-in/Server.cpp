@@ -21,8 +21,8 @@ class Server::Parts
 {
 public:
     explicit Parts(const ServerOptions& options)
-        : _realm{Tables::Load(options.TablesFolder), AccountStore(options.DataFolder), Purse(options.TokenLedger),
-                 *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()},
+        : _realm(Tables::Load(options.TablesFolder), options.DataFolder, Purse(options.TokenLedger),
+                 *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()),
           _node(_realm, options.Times), _router(MakeRouter(options)),
           _alarm(std::in_place, _realm.Time, [this] { Http.Post([this] { RunDeadlines(); }); }),
           Http({.Address = options.Address,

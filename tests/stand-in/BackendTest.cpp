@@ -1,5 +1,8 @@
 #include "base/Json.h"
+#include "common/LogCapture.h"
 #include "net/HttpClient.h"
+#include "stand-in/accounts/Account.h"
+#include "stand-in/accounts/Database.h"
 #include "stand-in/accounts/ITokenLedger.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
@@ -337,6 +340,59 @@ TEST(Portraits, AreListedAndServedOnceTheirFileExists)
     std::ofstream(folder.Path() / "stranger.png") << "private";
     EXPECT_EQ(Net::HttpClient().Send({.Url = player.Creatures().front().CreatureRef->ImageUrl}).Body, "picture");
     EXPECT_EQ(Net::HttpClient().Send({.Url = server.Origin() + "/portraits/stranger.png"}).Status, 404);
+}
+
+TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)
+{
+    Database database(Host.DataFolder() / "accounts.sqlite");
+    const std::string id = Player.Id();
+    const std::string sound = database.Run("SELECT json FROM accounts WHERE id = ?", {id}).value();
+    const std::string creature = FromJson<Account>(sound).Creatures[0].Id;
+    const auto ask = [&] {
+        return Net::HttpClient().Send({"GET",
+                                       Host.Origin() + "/api/app/user/current",
+                                       {{"Authorization", Client.Vars().Session().Authorization()}}});
+    };
+
+    const struct
+    {
+        std::string Fault;
+        std::function<void(Account&)> Edit;
+    } edits[] = {
+        {"Crystals is -5", [](Account& account) { account.Crystals = -5; }},
+        {"Coins is -1", [](Account& account) { account.Coins = -1; }},
+        {"Allowance is -0.5", [](Account& account) { account.Allowance = Decimal::TryParse("-0.5").value(); }},
+        {"Statistic.Level is 99", [](Account& account) { account.Statistic.Level = 99; }},
+        {"Statistic.RankPoints is -3", [](Account& account) { account.Statistic.RankPoints = -3; }},
+        {"Statistic.Rank is 40", [](Account& account) { account.Statistic.Rank = 40; }},
+        {"creature " + creature + "'s Level is 1.5", [](Account& account) { account.Creatures[0].Level = 1.5f; }},
+        {"creature " + creature + "'s Health is 1000", [](Account& account) { account.Creatures[0].Health = 1000; }},
+        {"creature " + creature + "'s Health is -1", [](Account& account) { account.Creatures[0].Health = -1; }},
+        {"mission 1.1's Stars is 7",
+         [](Account& account) { account.Chapters = {{.Number = 1, .Levels = {{.Level = 1, .Stars = 7}}}}; }},
+        {"Id is someone else", [](Account& account) { account.Id = "someone else"; }},
+    };
+    for (const auto& [fault, edit] : edits)
+    {
+        Account damaged = FromJson<Account>(sound);
+        edit(damaged);
+        database.Run("UPDATE accounts SET json = ? WHERE id = ?", {ToJson(damaged), id});
+        const LogCapture logged;
+        const Net::HttpResponse answer = ask();
+        EXPECT_EQ(answer.Status, 500) << fault;
+        EXPECT_THAT(FromJson<UiException>(answer.Body).Message, testing::HasSubstr("damaged")) << fault;
+        EXPECT_THAT(logged.Problems(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("account " + id),
+                                                                           testing::HasSubstr(fault))));
+    }
+
+    const LogCapture logged;
+    database.Run("UPDATE accounts SET json = ? WHERE id = ?", {ReplaceAll(sound, R"("Count":)", R"("Count":-)"), id});
+    EXPECT_EQ(ask().Status, 500) << "counts below zero";
+    EXPECT_THAT(logged.Problems(), testing::ElementsAre(testing::HasSubstr("Count")));
+
+    database.Run("UPDATE accounts SET json = ? WHERE id = ?", {sound, id});
+    EXPECT_EQ(ask().Status, 200);
+    EXPECT_EQ(database.Run("SELECT json FROM accounts WHERE id = ?", {id}), sound);
 }
 
 TEST(ServerTables, AFaultStopsTheStartAndIsNamed)

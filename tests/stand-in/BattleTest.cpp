@@ -133,7 +133,7 @@ TEST(Ranks, PayTheirPrizeOnlyTheFirstTime)
 {
     const TemporaryDirectory folder;
     SteppedClock clock;
-    Realm realm{Content(), AccountStore(folder.Path()), Purse(nullptr), clock};
+    Realm realm(Content(), folder.Path(), Purse(nullptr), clock);
     const auto open = [] { return Account::Open(Content(), "Ann", {}); };
     const RoomPlayerStateDto side{.UserId = realm.Accounts.SignIn({"phone"}, {}, open).Owner.Id};
 

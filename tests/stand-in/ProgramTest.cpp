@@ -4,12 +4,14 @@
 #include "common/Eventually.h"
 #include "common/Paths.h"
 #include "shared-data/payload/ObjectTransformHelper.h"
+#include "stand-in/accounts/Database.h"
 #include "support/backend/TestPlayer.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <list>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,7 +28,9 @@ using namespace Testing;
 class Process
 {
 public:
-    explicit Process(std::vector<std::string> command)
+    /// With `readsErrors`, what the process writes to its standard error is kept for `ReadErrors`; it must write
+    /// little.
+    explicit Process(std::vector<std::string> command, bool readsErrors = false)
     {
         std::vector<char*> arguments;
         for (std::string& argument : command)
@@ -34,16 +38,24 @@ public:
         arguments.push_back(nullptr);
 
         int ends[2];
+        int errorEnds[2] = {-1, -1};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        const bool started = pipe2(ends, O_CLOEXEC) == 0 &&
-                             posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) == 0 &&
-                             posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+        const bool started =
+            pipe2(ends, O_CLOEXEC) == 0 && posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) == 0 &&
+            (!readsErrors || (pipe2(errorEnds, O_CLOEXEC) == 0 &&
+                              posix_spawn_file_actions_adddup2(&actions, errorEnds[1], STDERR_FILENO) == 0)) &&
+            posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         if (!started)
             throw std::runtime_error("Could not start " + command[0]);
         close(ends[1]);
         _output = ends[0];
+        if (readsErrors)
+        {
+            close(errorEnds[1]);
+            _errors = errorEnds[0];
+        }
     }
 
     ~Process()
@@ -51,16 +63,15 @@ public:
         if (_id)
             End(SIGKILL);
         close(_output);
+        if (_errors >= 0)
+            close(_errors);
     }
 
     /// Empty once the process has ended.
-    std::string ReadLine() const
-    {
-        std::string line;
-        for (char c; read(_output, &c, 1) == 1 && c != '\n';)
-            line += c;
-        return line;
-    }
+    std::string ReadLine() const { return ReadUntil(_output, '\n'); }
+
+    /// All that the process writes to its standard error, once it has ended.
+    std::string ReadErrors() const { return ReadUntil(_errors, '\0'); }
 
     /// Sends the signal, unless it is 0, and gives the exit code; -1 if the process was killed.
     int End(int signal)
@@ -72,14 +83,23 @@ public:
     }
 
 private:
+    static std::string ReadUntil(int descriptor, char end)
+    {
+        std::string text;
+        for (char c; read(descriptor, &c, 1) == 1 && c != end;)
+            text += c;
+        return text;
+    }
+
     pid_t _id = 0;
     int _output = -1;
+    int _errors = -1;
 };
 
 struct ServerProcess : Process
 {
-    explicit ServerProcess(const TemporaryDirectory& data, const std::string& port = "0")
-        : Process({ProgramDirectory() / "brackenvow-server", "--port", port, "--data", data.Path()})
+    explicit ServerProcess(const TemporaryDirectory& data, const std::string& port = "0", bool readsErrors = false)
+        : Process({ProgramDirectory() / "brackenvow-server", "--port", port, "--data", data.Path()}, readsErrors)
     {}
 
     const std::string Greeting = ReadLine();
@@ -99,6 +119,72 @@ TEST(Program, AnnouncesItselfStopsCleanlyAndFailsPlainly)
     player.GetReady();
     player.AwaitTurn(1);
     EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+/// Every file in the folder, by name, with its bytes.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        std::ifstream stream(entry.path(), std::ios::binary);
+        files[entry.path().filename()] = {std::istreambuf_iterator<char>(stream), {}};
+    }
+    return files;
+}
+
+/// Writes over all but the headers of the last two pages, where the store's indexes are.
+void DamagePages(const std::filesystem::path& file)
+{
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char header[18];
+    stream.read(reinterpret_cast<char*>(header), sizeof header);
+    const std::size_t pageSize = header[16] << 8 | header[17];
+    const std::size_t pages = std::filesystem::file_size(file) / pageSize;
+    ASSERT_GE(pages, 4u);
+    for (const std::size_t page : {pages - 2, pages - 1})
+    {
+        constexpr std::size_t pageHeader = 8;
+        stream.seekp(static_cast<std::streamoff>(page * pageSize + pageHeader));
+        stream << std::string(pageSize - pageHeader, 'Z');
+    }
+}
+
+TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
+{
+    const struct
+    {
+        std::string Damage;
+        std::function<void(const std::filesystem::path&)> Inflict;
+        std::string Problem;
+    } cases[] = {
+        {"emptied", [](const auto& file) { std::filesystem::resize_file(file, 0); }, "it is empty"},
+        {"without its accounts", [](const auto& file) { Database(file).Run("DROP TABLE accounts"); },
+         "it has no table \"accounts\""},
+        {"with damaged pages", DamagePages, "it fails SQLite's integrity check"},
+        {"overwritten", [](const auto& file) { std::ofstream(file) << std::string(5000, 'x'); },
+         "file is not a database"},
+    };
+    for (const auto& [damage, inflict, problem] : cases)
+    {
+        SCOPED_TRACE(damage);
+        const TemporaryDirectory data;
+        {
+            ServerProcess server(data);
+            const TestPlayer player({.ServerHost = server.Origin}, "phone");
+            ASSERT_EQ(server.End(SIGTERM), 0);
+        }
+        const std::filesystem::path file = data.Path() / "accounts.sqlite";
+        ASSERT_EQ(FilesIn(data.Path()).size(), 1u);
+        inflict(file);
+        const auto before = FilesIn(data.Path());
+
+        ServerProcess server(data, "0", /*readsErrors=*/true);
+        EXPECT_EQ(server.Greeting, "");
+        EXPECT_EQ(server.End(server.Greeting.empty() ? 0 : SIGTERM), 1);
+        EXPECT_THAT(server.ReadErrors(), testing::HasSubstr(file.string() + " cannot be served: " + problem));
+        EXPECT_TRUE(FilesIn(data.Path()) == before);
+    }
 }
 
 TEST(Program, TheHubProtocolsOwnClientPlays)

@@ -57,6 +57,58 @@ OwnedCreature& Account::Creature(std::string_view id)
     throw Refusal(HttpStatus::NotFound, "You have no such creature.");
 }
 
+std::vector<std::string> Account::FindFaults(const Tables& tables) const
+{
+    std::vector<std::string> faults;
+    const auto require = [&](bool holds, const std::string& field, const auto& value) {
+        if (holds)
+            return;
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, Decimal>)
+            faults.push_back(field + " is " + value.ToString());
+        else if constexpr (std::is_floating_point_v<Value>)
+            faults.push_back(field + " is " + FormatNumber(value));
+        else
+            faults.push_back(field + " is " + std::to_string(value));
+    };
+
+    require(Crystals >= 0, "Crystals", Crystals);
+    // Spending a linked wallet's coins takes these below zero: see Purse.
+    require(Coins >= 0 || !WalletAddress.empty(), "Coins", Coins);
+    require(Allowance >= 0, "Allowance", Allowance);
+    require(WalletAllowanceSpent >= 0, "WalletAllowanceSpent", WalletAllowanceSpent);
+    require(WalletTransactions >= 0, "WalletTransactions", WalletTransactions);
+    require(BestRankPoints >= 0, "BestRankPoints", BestRankPoints);
+
+    const AccountStatisticDto& statistic = Statistic;
+    for (const auto& [field, count] : {std::pair{"GamesPlayed", statistic.GamesPlayed},
+                                       {"GamesWon", statistic.GamesWon},
+                                       {"GamesLost", statistic.GamesLost},
+                                       {"LevelExperience", statistic.LevelExperience},
+                                       {"RankPoints", statistic.RankPoints}})
+        require(count >= 0, std::string("Statistic.") + field, count);
+    require(FindRow(tables.Levels, &AccountLevelInfo::Level, statistic.Level), "Statistic.Level", statistic.Level);
+    require(statistic.Rank >= 0 && statistic.Rank < std::ssize(tables.Ranks), "Statistic.Rank", statistic.Rank);
+
+    for (const OwnedCreature& creature : Creatures)
+    {
+        const std::string name = "the creature " + creature.Id + "'s ";
+        require(FindRow(tables.Economy.CreatureLevels, &CreatureLevelDto::Level, creature.Level), name + "Level",
+                creature.Level);
+        // Written so that NaN fails too.
+        require(creature.HealthMax >= 1 && std::isfinite(creature.HealthMax), name + "HealthMax", creature.HealthMax);
+        require(creature.Health >= 0 && creature.Health <= creature.HealthMax, name + "Health", creature.Health);
+    }
+    for (const AccountChapterDto& chapter : Chapters)
+    {
+        for (const AccountChapterLevelDto& level : chapter.Levels)
+            require(level.Stars <= MaxStars,
+                    "mission " + std::to_string(chapter.Number) + '.' + std::to_string(level.Level) + "'s Stars",
+                    level.Stars);
+    }
+    return faults;
+}
+
 OwnedItem& Account::Stack(const std::string& productId, bool isTutorial)
 {
     for (OwnedItem& item : Items)

@@ -43,6 +43,10 @@ struct Account
     /// An empty one is added if there is none.
     OwnedItem& Stack(const std::string& productId, bool isTutorial = false);
 
+    /// What no account could have come to under these tables, such as a negative balance or a level that they do not
+    /// list: each field at fault, with its value. Empty if there is nothing.
+    std::vector<std::string> FindFaults(const Tables& tables) const;
+
     std::string Id;
     std::string Name;
     /// A checksummed address, or empty.

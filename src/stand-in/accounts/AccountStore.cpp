@@ -1,18 +1,112 @@
 #include "stand-in/accounts/AccountStore.h"
 
 #include "base/Json.h"
+#include "base/Log.h"
+#include "base/TextFormat.h"
+#include "stand-in/Refusal.h"
 #include "stand-in/accounts/Secrets.h"
 
 namespace Brackenvow::StandIn
 {
 
-AccountStore::AccountStore(const std::filesystem::path& folder) : _database(folder / "accounts.sqlite")
+namespace
+{
+
+struct TableShape
+{
+    const char* Name;
+    std::vector<std::string> Columns;
+    const char* Creation;
+};
+
+const TableShape Schema[] = {
+    {"accounts",
+     {"id", "wallet", "json"},
+     "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, wallet TEXT UNIQUE, json TEXT NOT NULL)"},
+    {"devices",
+     {"hash", "account"},
+     "CREATE TABLE IF NOT EXISTS devices (hash TEXT PRIMARY KEY, account TEXT NOT NULL)"},
+    {"tokens", {"hash", "account"}, "CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT NOT NULL)"},
+};
+
+std::optional<std::string> FindDamage(Database& database)
+{
+    const std::vector<std::string> findings = database.RunForAll("PRAGMA integrity_check");
+    if (findings != std::vector<std::string>{"ok"})
+    {
+        constexpr std::size_t shown = 3;
+        std::string problem = "it fails SQLite's integrity check:";
+        for (std::size_t i = 0; i < std::min(findings.size(), shown); ++i)
+            problem += (i == 0 ? " " : "; ") + ReplaceAll(findings[i], "\n", " ");
+        if (findings.size() > shown)
+            problem += " (and " + std::to_string(findings.size() - shown) + " more)";
+        return problem;
+    }
+    for (const TableShape& table : Schema)
+    {
+        const std::vector<std::string> columns =
+            database.RunForAll("SELECT name FROM pragma_table_info(?)", {table.Name});
+        if (columns.empty())
+            return std::string("it has no table \"") + table.Name + '"';
+        for (const std::string& column : table.Columns)
+        {
+            if (std::ranges::find(columns, column) == columns.end())
+                return "its table \"" + std::string(table.Name) + "\" has no column \"" + column + '"';
+        }
+    }
+    return std::nullopt;
+}
+
+/// Throws for a file that the store would take for a new one, or that would fail some requests for ever. Writes
+/// nothing, so that whatever can still be saved from the file is there to be saved.
+void RequireSound(const std::filesystem::path& file)
+{
+    std::optional<std::string> problem;
+    if (std::filesystem::file_size(file) == 0)
+        problem = "it is empty";
+
+    // A reader of a file that another connection had open makes a -shm file, if none is left.
+    const std::filesystem::path sharedMemory = file.string() + "-shm";
+    const bool hadSharedMemory = std::filesystem::exists(sharedMemory);
+    try
+    {
+        if (!problem)
+        {
+            Database database = Database::ToRead(file);
+            problem = FindDamage(database);
+        }
+    }
+    catch (const std::runtime_error& error)
+    {
+        const std::string_view text = error.what();
+        const std::string prefix = file.string() + ": ";
+        problem = text.substr(text.starts_with(prefix) ? prefix.size() : 0);
+    }
+    std::error_code ignored;
+    if (!hadSharedMemory)
+        std::filesystem::remove(sharedMemory, ignored);
+
+    if (problem)
+        throw std::runtime_error(file.string() + " cannot be served: " + *problem +
+                                 ". It has been left as it was. Restore it from a backup, or move it away to start "
+                                 "afresh with no accounts.");
+}
+
+Database OpenChecked(const std::filesystem::path& file)
+{
+    if (std::filesystem::exists(file))
+        RequireSound(file);
+    return Database(file);
+}
+
+} // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& folder, const Tables& tables)
+    : _database(OpenChecked(folder / "accounts.sqlite")), _tables(tables)
 {
     _database.Transact([this] {
-        _database.Run(
-            "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, wallet TEXT UNIQUE, json TEXT NOT NULL)");
-        _database.Run("CREATE TABLE IF NOT EXISTS devices (hash TEXT PRIMARY KEY, account TEXT NOT NULL)");
-        _database.Run("CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT NOT NULL)");
+        for (const TableShape& table : Schema)
+            _database.Run(table.Creation);
         _database.Run("CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account)");
     });
 }
@@ -22,14 +116,29 @@ Account AccountStore::Load(const std::string& id)
     const auto json = _database.Run("SELECT json FROM accounts WHERE id = ?", {id});
     if (!json)
         throw std::runtime_error("There is no account " + id);
+
+    Account account;
+    std::vector<std::string> faults;
     try
     {
-        return FromJson<Account>(*json);
+        account = FromJson<Account>(*json);
+        faults = account.FindFaults(_tables);
+        if (account.Id != id)
+            faults.push_back("Id is " + account.Id);
     }
     catch (const JsonError& error)
     {
-        throw std::runtime_error("The account " + id + " is damaged: " + error.what());
+        faults.push_back(error.what());
     }
+    if (faults.empty())
+        return account;
+
+    std::string problems;
+    for (const std::string& fault : faults)
+        problems += (problems.empty() ? "" : "; ") + fault;
+    Log::Error("The account " + id + " is damaged, and is not served: " + problems);
+    throw Refusal(HttpStatus::InternalServerError, ErrorType::ServerError,
+                  "Your account is damaged on the server, and cannot be used until it has been mended.");
 }
 
 Account AccountStore::Update(const std::string& id, const std::function<void(Account&)>& change)

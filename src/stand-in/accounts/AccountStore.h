@@ -10,8 +10,12 @@ namespace Brackenvow::StandIn
 class AccountStore
 {
 public:
-    explicit AccountStore(const std::filesystem::path& folder);
+    /// Starts a new store in a folder that has none. Throws, naming the file and what is wrong with it, if the folder
+    /// holds one that is empty, is no database, fails SQLite's integrity check or lacks a table; the file is then left
+    /// as it was found. The tables must outlive the store.
+    AccountStore(const std::filesystem::path& folder, const Tables& tables);
 
+    /// Throws a Refusal, and logs the account and the fields at fault, for a row that no account could have come to.
     Account Load(const std::string& id);
 
     /// One transaction. If `change` throws, the account stays as it was. Gives the account as it is now.
@@ -42,6 +46,7 @@ private:
     void Save(const Account& account);
 
     Database _database;
+    const Tables& _tables;
 };
 
 } // namespace Brackenvow::StandIn

@@ -8,8 +8,6 @@ namespace Brackenvow::StandIn
 namespace
 {
 
-constexpr int MaxStars = 3;
-
 void ClaimDailyReward(Account& account, DateTime now)
 {
     const Decimal reward =

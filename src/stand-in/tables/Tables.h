@@ -11,6 +11,8 @@ namespace Brackenvow::StandIn
 {
 
 inline constexpr std::size_t MaxPartySize = 3;
+/// For one mission.
+inline constexpr int MaxStars = 3;
 
 /// The first row whose `key` is `value`, or null.
 auto* FindRow(auto& rows, auto key, const auto& value)
