@@ -13,7 +13,7 @@ namespace
 
 OwnedCreature Hatch(const CreatureRow& row, float healthShare, bool isTutorial)
 {
-    OwnedCreature creature{row, row.Id, std::ceil(row.HealthMax * healthShare), isTutorial};
+    OwnedCreature creature{row, row.Id, std::min(std::ceil(row.HealthMax * healthShare), row.HealthMax), isTutorial};
     creature.Id = NewGuid();
     return creature;
 }
