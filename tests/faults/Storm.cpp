@@ -1,6 +1,7 @@
 #include "Storm.h"
 
 #include "game/services/node/NodeService.h"
+#include "net/hub/HubOptions.h"
 
 namespace Brackenvow::Testing
 {
@@ -36,8 +37,16 @@ void Storm::OnTimePassed()
         _outageEnd.reset();
         _game.Backend().Proxy().Restore();
     }
-    // Outages that ran into each other would add up to a blackout.
-    if (_outageEnd || NodeConnection() == HubConnectionState::Reconnecting)
+    const HubConnectionState connection = NodeConnection();
+    if (connection != HubConnectionState::Connected)
+        _linkedAt.reset();
+    else if (!_linkedAt)
+        _linkedAt = now;
+
+    // Outages that ran into each other would add up to a blackout. So would those that came closer together than a
+    // link must hold for the game to count it as regained, but for one strike while the game is picking itself up.
+    const bool isLinkSteady = !_linkedAt || now - *_linkedAt >= Net::HubOptions().SteadyLink;
+    if (_outageEnd || connection == HubConnectionState::Reconnecting || (!isLinkSteady && !_mayStrikeSoon))
         return;
     if (now >= _nextStrike && _game.Backend().Proxy().BytesCarried() >= _bytesAtNextStrike)
         Strike(now);
@@ -62,6 +71,7 @@ void Storm::Strike(TimeSpan now)
     }
     // Some strike while the game is still picking itself up.
     const bool isSoon = _dice.OneIn(3);
+    _mayStrikeSoon = isSoon;
     _nextStrike = _outageEnd.value_or(now) + FromSeconds(_dice.Between(0, isSoon ? 1 : LongestCalm));
     _bytesAtNextStrike = _game.Backend().Proxy().BytesCarried() + (isSoon ? 0 : _dice.Below(MostBytesInCalm));
 }

@@ -30,6 +30,9 @@ private:
     TimeSpan _nextStrike{};
     std::size_t _bytesAtNextStrike = 0;
     std::optional<TimeSpan> _outageEnd;
+    /// When the node's link was last made, while it holds.
+    std::optional<TimeSpan> _linkedAt;
+    bool _mayStrikeSoon = false;
     bool _isBlackout = false;
     int _faults = 0;
     int _blackouts = 0;
