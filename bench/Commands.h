@@ -20,6 +20,10 @@ void IdleSockets(Arguments arguments);
 /// against the computer at once, and throws unless all of them finish it.
 void Crowd(Arguments arguments);
 
+/// Floods the stand-in's hub from connections that read nothing: the memory that they pin, and how long another
+/// player's sign-in takes meanwhile. `--unlimited` lifts the limit on messages a second.
+void HubFlood(Arguments arguments);
+
 /// Decodes and encodes the hub payload in a file.
 void Payload(Arguments arguments);
 

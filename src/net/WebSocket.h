@@ -16,7 +16,8 @@ class WebSocket
 public:
     virtual ~WebSocket() = default;
 
-    /// Queues one text message. A peer that lets too much pile up unread loses its connection.
+    /// Queues one text message. A peer that lets more than `WebSocketLimits::MaxUnsentBytes` pile up unread loses its
+    /// connection, and what was queued for it is freed.
     virtual void Send(std::string text) = 0;
 
     /// Sends what is queued, then closes in the orderly way.
@@ -32,6 +33,10 @@ struct WebSocketHandlers
 {
     std::function<void(std::shared_ptr<WebSocket>)> OnOpen;
     std::function<void(std::string message)> OnMessage;
+    /// For a protocol whose messages may bring more work than is fair to do at once. After each message, and again
+    /// after every call that returns true, it does a share of what is left and says whether any is still left. While
+    /// it says so, the next message is not read and the thread's other work goes first.
+    std::function<bool()> OnBacklog;
     /// Once, whichever side ended the connection. There is no error after an orderly close.
     std::function<void(std::optional<std::string> error)> OnClosed;
 
@@ -43,7 +48,9 @@ struct WebSocketHandlers
 struct WebSocketLimits
 {
     std::size_t MaxMessageBytes = 16 << 20;
-    std::size_t MaxUnsentBytes = 16 << 20;
+    /// Counts what is waiting for the thread, too. A whole room record with a turn's changes after it is a few hundred
+    /// kilobytes, the most that a peer is ever sent at once.
+    std::size_t MaxUnsentBytes = 1 << 20;
     /// A peer that is silent for half of this is pinged, and one that is silent for all of it is dropped.
     std::chrono::milliseconds IdleTimeout = std::chrono::seconds(60);
     /// How long an orderly close may take before the connection is cut.

@@ -15,20 +15,30 @@ namespace
 
 constexpr std::string_view HubPath = "/s/c";
 
+Net::WebSocketLimits WebSocketLimitsFor(const ServerOptions& options)
+{
+    Net::WebSocketLimits limits = Net::HttpServerOptions().WebSockets;
+    if (options.MaxUnsentBytes)
+        limits.MaxUnsentBytes = *options.MaxUnsentBytes;
+    return limits;
+}
+
 } // namespace
 
 class Server::Parts
 {
 public:
     explicit Parts(const ServerOptions& options)
-        : _realm(Tables::Load(options.TablesFolder), options.DataFolder, Purse(options.TokenLedger),
+        : _hubLimits(options.Hub),
+          _realm(Tables::Load(options.TablesFolder), options.DataFolder, Purse(options.TokenLedger),
                  *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()),
           _node(_realm, options.Times), _router(MakeRouter(options)),
           _alarm(std::in_place, _realm.Time, [this] { Http.Post([this] { RunDeadlines(); }); }),
           Http({.Address = options.Address,
                 .Port = options.Port,
                 .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
-                .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); }})
+                .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); },
+                .WebSockets = WebSocketLimitsFor(options)})
     {}
 
     ~Parts()
@@ -96,7 +106,7 @@ private:
         {
             if (Router::PathOf(request) != HubPath)
                 throw Refusal(HttpStatus::NotFound, "There is no such hub.");
-            return Net::ServeHub(HandlersFor(std::make_shared<Line>(_router.Authenticate(request))));
+            return Net::ServeHub(HandlersFor(std::make_shared<Line>(_router.Authenticate(request))), _hubLimits);
         }
         catch (const Refusal& refusal)
         {
@@ -116,8 +126,9 @@ private:
             RunDeadlines();
         };
         handlers.OnMalformed = [line](const std::string& problem) {
-            line->SendError(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
+            line->Refuse(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
         };
+        handlers.OnBatchDone = [line] { line->EndBatch(); };
         handlers.OnDisconnected = [this, line](bool wasOrderly) {
             _node.OnDisconnected(line, wasOrderly);
             // A game may now wait for its player in place of going on.
@@ -126,6 +137,7 @@ private:
         return handlers;
     }
 
+    const Net::HubLimits _hubLimits;
     Realm _realm;
     GameNode _node;
     const Router _router;

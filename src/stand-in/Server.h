@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "net/server/HubEndpoint.h"
 #include "stand-in/Timings.h"
 
 #include <filesystem>
@@ -31,6 +32,9 @@ struct ServerOptions
     /// With the same seed, the same requests give the same games. Tokens and ids do not depend on it.
     std::optional<int> Seed;
     Timings Times;
+    /// What one hub connection may send, and how much may wait unread for it before it is cut.
+    Net::HubLimits Hub;
+    std::optional<std::size_t> MaxUnsentBytes;
     /// Without one, a linked wallet adds no coins to its account.
     std::shared_ptr<ITokenLedger> TokenLedger;
 };

@@ -12,6 +12,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <atomic>
 #include <deque>
 
 namespace Brackenvow::Net::Detail
@@ -23,35 +24,52 @@ namespace beast = boost::beast;
 /// Every completion goes through this one type, so that Beast's operations are compiled once each.
 using IoHandler = std::function<void(beast::error_code, std::size_t)>;
 
+/// What is queued for one connection and not yet written, in bytes: its channel's queue and the messages posted to it.
+/// Any thread may touch it.
+using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
+
 /// The face that a channel shows to other threads. It keeps the context alive, but not the channel.
 class WebSocketProxy final : public WebSocket
 {
 public:
-    WebSocketProxy(std::shared_ptr<asio::io_context> io, std::weak_ptr<WebSocket> channel)
-        : _io(std::move(io)), _channel(std::move(channel))
+    WebSocketProxy(std::shared_ptr<asio::io_context> io, std::weak_ptr<WebSocket> channel, UnsentCounter unsent,
+                   std::size_t maxUnsentBytes)
+        : _io(std::move(io)), _channel(std::move(channel)), _unsent(std::move(unsent)), _maxUnsentBytes(maxUnsentBytes)
     {}
 
     void Send(std::string text) override
     {
-        Post([message = std::move(text)](WebSocket& channel) mutable { channel.Send(std::move(message)); });
+        // Past the limit the channel is being cut already, and holding more for it would only pin memory.
+        const std::size_t size = text.size();
+        if (_unsent->fetch_add(size) > _maxUnsentBytes)
+        {
+            _unsent->fetch_sub(size);
+            return;
+        }
+        Post([message = std::move(text)](WebSocket& channel) mutable { channel.Send(std::move(message)); },
+             [unsent = _unsent, size] { unsent->fetch_sub(size); });
     }
 
     void Close() override { Post(&WebSocket::Close); }
     void Abort() override { Post(&WebSocket::Abort); }
 
 private:
-    void Post(std::function<void(WebSocket&)> action)
+    void Post(std::function<void(WebSocket&)> action, std::function<void()> orElse = [] {})
     {
         if (_channel.expired())
-            return;
-        asio::post(*_io, [weak = _channel, call = std::move(action)] {
+            return orElse();
+        asio::post(*_io, [weak = _channel, call = std::move(action), orElse = std::move(orElse)] {
             if (const auto channel = weak.lock())
                 call(*channel);
+            else
+                orElse();
         });
     }
 
     const std::shared_ptr<asio::io_context> _io;
     const std::weak_ptr<WebSocket> _channel;
+    const UnsentCounter _unsent;
+    const std::size_t _maxUnsentBytes;
 };
 
 /// An open connection, client's or server's. Its pending operations own it, and only the one thread that runs its
@@ -67,7 +85,7 @@ public:
                                            const WebSocketLimits& limits, WebSocketHandlers handlers)
     {
         const auto channel = std::make_shared<WebSocketChannel>(std::move(stream), limits, std::move(handlers));
-        const auto proxy = std::make_shared<WebSocketProxy>(io, channel);
+        const auto proxy = std::make_shared<WebSocketProxy>(io, channel, channel->_unsentBytes, limits.MaxUnsentBytes);
         asio::post(*io, [channel, proxy] {
             channel->Notify(channel->_handlers.OnOpen, proxy);
             channel->Read();
@@ -87,13 +105,16 @@ public:
                                                    .keep_alive_pings = true});
     }
 
+    /// Only through the proxy, which has counted the message already.
     void Send(std::string text) override
     {
         if (_isClosing)
-            return;
-        _unsentBytes += text.size();
-        if (_unsentBytes > _limits.MaxUnsentBytes)
-            return Cut("The peer does not read what it is sent.");
+            return Forget(text);
+        if (*_unsentBytes > _limits.MaxUnsentBytes)
+        {
+            Forget(text);
+            return GiveUp("The peer does not read what it is sent.");
+        }
 
         _unsent.push_back(std::move(text));
         if (_unsent.size() == 1)
@@ -136,8 +157,20 @@ private:
                                self->_received.clear();
                                if (!self->_isClosing)
                                    self->Notify(self->_handlers.OnMessage, std::move(message));
-                               self->Read();
+                               self->WorkOff();
                            }));
+    }
+
+    /// Reads again once the handlers have done what the last message brought, a share at a time.
+    void WorkOff()
+    {
+        bool isBehind = false;
+        if (!_isClosing && _handlers.OnBacklog && !Log::Guard([&] { isBehind = _handlers.OnBacklog(); }))
+            Cut("A handler of the connection failed.");
+        if (isBehind && !_isClosing)
+            asio::post(_stream.get_executor(), [self = this->shared_from_this()] { self->WorkOff(); });
+        else
+            Read();
     }
 
     void Write()
@@ -148,7 +181,7 @@ private:
                                 if (error)
                                     return;
 
-                                self->_unsentBytes -= self->_unsent.front().size();
+                                self->Forget(self->_unsent.front());
                                 self->_unsent.pop_front();
                                 if (!self->_unsent.empty())
                                     self->Write();
@@ -159,8 +192,23 @@ private:
 
     void SendClose()
     {
-        _stream.async_close(beast::websocket::close_code::normal,
-                            [self = this->shared_from_this()](beast::error_code) {});
+        _stream.async_close(_closeCode, [self = this->shared_from_this()](beast::error_code) {});
+    }
+
+    void Forget(const std::string& message) { _unsentBytes->fetch_sub(message.size()); }
+
+    /// Frees the queue but for the message being written, and closes: the peer hears why, if it ever reads again.
+    void GiveUp(std::string error)
+    {
+        if (!_error)
+            _error = std::move(error);
+        while (_unsent.size() > 1)
+        {
+            Forget(_unsent.back());
+            _unsent.pop_back();
+        }
+        _closeCode = beast::websocket::close_code::policy_error;
+        Close();
     }
 
     void Beat()
@@ -207,7 +255,8 @@ private:
     asio::steady_timer _timer{_stream.get_executor()};
     beast::flat_buffer _received;
     std::deque<std::string> _unsent;
-    std::size_t _unsentBytes = 0;
+    const UnsentCounter _unsentBytes = std::make_shared<std::atomic<std::size_t>>(0);
+    beast::websocket::close_code _closeCode = beast::websocket::close_code::normal;
     bool _isClosing = false;
     std::optional<std::string> _error;
 };

@@ -5,6 +5,8 @@
 #include "base/TextFormat.h"
 #include "net/hub/RecordSplitter.h"
 
+#include <deque>
+
 namespace Brackenvow::Net
 {
 
@@ -13,24 +15,71 @@ namespace
 
 constexpr std::size_t MaxRecordBytes = 1 << 20;
 
+/// How many messages a connection may still send now: a bucket that fills at a steady rate, up to a burst.
+class MessageBudget
+{
+public:
+    explicit MessageBudget(const HubLimits& limits) : _limits(limits), _left(limits.MessageBurst) {}
+
+    bool Spend()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(_lastSpent, now);
+        _left = std::min(_limits.MessageBurst, _left + passed.count() * _limits.MessagesPerSecond);
+        if (_left < 1)
+            return false;
+        _left -= 1;
+        return true;
+    }
+
+private:
+    const HubLimits _limits;
+    double _left;
+    std::chrono::steady_clock::time_point _lastSpent = std::chrono::steady_clock::now();
+};
+
 class HubSession
 {
 public:
-    explicit HubSession(HubHandlers handlers) : _handlers(std::move(handlers)) {}
+    HubSession(HubHandlers handlers, const HubLimits& limits)
+        : _handlers(std::move(handlers)), _recordsPerSlice(std::max<std::size_t>(limits.RecordsPerSlice, 1)),
+          _budget(limits)
+    {}
 
     void OnOpen(std::shared_ptr<WebSocket> socket) { _socket = std::move(socket); }
 
+    /// Only queues the frame's records: `HandleSlice` works them off.
     void OnFrame(std::string_view frame)
     {
-        for (const std::string& record : _splitter.Feed(frame))
+        for (std::string& record : _splitter.Feed(frame))
         {
-            if (_isClosing)
-                return;
+            if (!_budget.Spend())
+                return Close("The connection sent more messages than the hub takes.");
+            _backlog.push_back(std::move(record));
+        }
+        _isBatchOpen = true;
+    }
+
+    /// Whether records are left for another slice.
+    bool HandleSlice()
+    {
+        for (std::size_t handled = 0; handled < _recordsPerSlice && !_backlog.empty() && !_isClosing; ++handled)
+        {
+            const std::string record = std::move(_backlog.front());
+            _backlog.pop_front();
             if (_isConnected)
                 Handle(record);
             else
                 Greet(record);
         }
+        if (_isClosing)
+            _backlog.clear();
+        if (!_backlog.empty())
+            return true;
+
+        if (std::exchange(_isBatchOpen, false) && _isConnected && _handlers.OnBatchDone)
+            Log::Guard([&] { _handlers.OnBatchDone(); });
+        return false;
     }
 
     void OnHeartbeat()
@@ -52,6 +101,18 @@ private:
     {
         _isClosing = true;
         _socket->Close();
+    }
+
+    /// Tells the client why, as a hub does, and then closes.
+    void Close(std::string error)
+    {
+        if (_isClosing)
+            return;
+        if (_isConnected)
+            _socket->Send(HubProtocol::Write({.Type = HubMessageType::Close, .Error = std::move(error)}));
+        else
+            _socket->Send(HubProtocol::WriteHandshakeResponse(error));
+        Close();
     }
 
     void Greet(std::string_view record)
@@ -103,8 +164,12 @@ private:
     }
 
     const HubHandlers _handlers;
+    const std::size_t _recordsPerSlice;
+    MessageBudget _budget;
     std::shared_ptr<WebSocket> _socket;
     RecordSplitter _splitter{MaxRecordBytes};
+    std::deque<std::string> _backlog;
+    bool _isBatchOpen = false;
     bool _isConnected = false;
     bool _isClosing = false;
 };
@@ -134,11 +199,12 @@ HttpResponse AnswerHubNegotiation()
     return {.Headers = {{"Content-Type", "application/json"}}, .Body = answer.Dump()};
 }
 
-WebSocketHandlers ServeHub(HubHandlers handlers)
+WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits)
 {
-    const auto session = std::make_shared<HubSession>(std::move(handlers));
+    const auto session = std::make_shared<HubSession>(std::move(handlers), limits);
     return {.OnOpen = [session](std::shared_ptr<WebSocket> socket) { session->OnOpen(std::move(socket)); },
             .OnMessage = [session](const std::string& frame) { session->OnFrame(frame); },
+            .OnBacklog = [session] { return session->HandleSlice(); },
             .OnClosed = [session](const std::optional<std::string>& error) { session->OnClosed(!error); },
             .OnHeartbeat = [session] { session->OnHeartbeat(); }};
 }

@@ -36,14 +36,26 @@ struct HubHandlers
     std::function<void(const std::string& method, const HubArguments& arguments)> OnInvocation;
     /// A record was no hub message, or had an argument that is no byte array. The connection goes on.
     std::function<void(const std::string& problem)> OnMalformed;
+    /// After the last record of a frame: what the client sent together has all been handled.
+    std::function<void()> OnBatchDone;
     /// Only after `OnConnected`. Unless it was closed in good order, the last messages may never have arrived.
     std::function<void(bool wasOrderly)> OnDisconnected;
+};
+
+/// What one connection may ask of the server's thread. A game client sends a few messages a turn, and a whole game
+/// fits in the burst; a connection that sends more is closed with a hub error.
+struct HubLimits
+{
+    double MessagesPerSecond = 50;
+    double MessageBurst = 200;
+    /// Records handled for one connection before others have their turn, so that a long frame delays nobody else.
+    std::size_t RecordsPerSlice = 16;
 };
 
 /// Offers the WebSocket transport. The connection token is not kept: the hub's own authorisation decides who connects.
 HttpResponse AnswerHubNegotiation();
 
 /// Speaks the handshake, the framing and the pings on one WebSocket.
-WebSocketHandlers ServeHub(HubHandlers handlers);
+WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits = {});
 
 } // namespace Brackenvow::Net

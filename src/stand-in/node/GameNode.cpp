@@ -50,7 +50,7 @@ void GameNode::OnMessage(const LinePtr& line, const std::string& method, const N
     }
     catch (const Refusal& refusal)
     {
-        line->SendError(refusal.Type, refusal.what());
+        line->Refuse(refusal.Type, refusal.what());
     }
     catch (...)
     {
@@ -58,7 +58,7 @@ void GameNode::OnMessage(const LinePtr& line, const std::string& method, const N
         if (Room* room = FindRoom(line->UserId))
             room->Abandon();
         else
-            line->SendError(ErrorType::ServerError, "The node could not do that.");
+            line->Refuse(ErrorType::ServerError, "The node could not do that.");
     }
 }
 

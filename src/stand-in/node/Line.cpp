@@ -22,6 +22,12 @@ void Line::SendError(ErrorType type, const std::string& message)
     Send("room:error", ToByteArray(ServerErrorDto{.Message = message, .Type = type}));
 }
 
+void Line::Refuse(ErrorType type, const std::string& message)
+{
+    if (!std::exchange(_hasRefused, true))
+        SendError(type, message);
+}
+
 void Line::Send(const char* method, Net::HubArgument argument)
 {
     if (_peer)

@@ -21,12 +21,19 @@ public:
     void SendState(const RoomStateBundleDto& bundle);
     void SendError(ErrorType type, const std::string& message);
 
+    /// Answers a message that the node will not carry out. Of the refusals for what the client sent together, only
+    /// the first is sent: a client that floods the node with bad calls must not have the node flood it back.
+    void Refuse(ErrorType type, const std::string& message);
+    /// What the client sent together has all been handled.
+    void EndBatch() { _hasRefused = false; }
+
     const std::string UserId;
 
 private:
     void Send(const char* method, Net::HubArgument argument);
 
     std::shared_ptr<Net::HubPeer> _peer;
+    bool _hasRefused = false;
 };
 
 using LinePtr = std::shared_ptr<Line>;

@@ -52,6 +52,8 @@ TestBackend::TestBackend(SteppedClock& clock, TestBackendOptions options)
                               .TimeSource = &clock,
                               .Seed = options.Seed,
                               .Times = options.Times,
+                              .Hub = options.Hub,
+                              .MaxUnsentBytes = options.MaxUnsentBytes,
                               .TokenLedger = options.TokenLedger}
 {
     _tables = StandIn::Tables::Load(_options.TablesFolder);

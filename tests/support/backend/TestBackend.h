@@ -27,6 +27,8 @@ struct TestBackendOptions
     /// In place of content/tables/.
     std::filesystem::path TablesFolder;
     std::shared_ptr<StandIn::ITokenLedger> TokenLedger;
+    Net::HubLimits Hub;
+    std::optional<std::size_t> MaxUnsentBytes;
 };
 
 /// A stand-in server in this process, on a free port, with no accounts yet and on the test's clock.

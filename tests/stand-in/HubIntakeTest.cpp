@@ -1,0 +1,194 @@
+#include "common/Eventually.h"
+#include "net/WebSocketClient.h"
+#include "net/hub/HubProtocol.h"
+#include "support/backend/RawHubClient.h"
+#include "support/backend/TestBackend.h"
+#include "support/backend/TestPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace Brackenvow::StandIn
+{
+
+namespace
+{
+
+using namespace Testing;
+using Net::HubProtocol::RecordSeparator;
+
+/// What several connections heard, in the order in which it came.
+class Transcript
+{
+public:
+    void Add(std::string line)
+    {
+        const std::lock_guard lock(_mutex);
+        _lines.push_back(std::move(line));
+    }
+
+    /// Once it has been heard, or it is plain that it never will be.
+    bool Await(const std::string& line) const
+    {
+        return Eventually([&] { return Count(line) > 0; });
+    }
+
+    std::ptrdiff_t Count(const std::string& line) const
+    {
+        const std::lock_guard lock(_mutex);
+        return std::ranges::count(_lines, line);
+    }
+
+    /// Where it was first heard; the end if it never was.
+    std::ptrdiff_t IndexOf(const std::string& line) const
+    {
+        const std::lock_guard lock(_mutex);
+        return std::ranges::find(_lines, line) - _lines.begin();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+};
+
+std::string Call(const char* method, std::optional<std::string> invocationId = {})
+{
+    return Net::HubProtocol::Write({.Target = method, .InvocationId = std::move(invocationId)});
+}
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string all;
+    for (int i = 0; i < count; ++i)
+        all += text;
+    return all;
+}
+
+/// The handshake of a hub client.
+const std::string Hello = "{\"protocol\":\"json\",\"version\":1}\x1e";
+
+/// "Not in a room" for a player who is in none, as fast as the node can say it.
+const std::string Refused = Call("room:game:action:next-turn");
+
+/// A player's hub connection that says what no game client would. It writes down, as "<name>: <what>", each call that
+/// it hears, "done <id>" for a completion, "closed <error>" for the hub's close, and "gone" for the end.
+class HandMadeHub
+{
+public:
+    HandMadeHub(TestBackend& host, Transcript& transcript, const std::string& name)
+        : _player(host.ClientConfig(), name),
+          _socket({.Url = "ws://127.0.0.1:" + std::to_string(host.Server().Port()) + "/s/c",
+                   .Headers = {{"Authorization", _player.Client().Vars().Session().Authorization()}}},
+                  {.OnMessage = [&transcript, name](const std::string& frame) { Hear(transcript, name, frame); },
+                   .OnClosed = [&transcript, name](const auto&) { transcript.Add(name + ": gone"); }})
+    {
+        _socket.Send(Hello);
+    }
+
+    void Send(std::string frame) { _socket.Send(std::move(frame)); }
+
+private:
+    static void Hear(Transcript& transcript, const std::string& name, std::string_view frame)
+    {
+        for (std::size_t end; (end = frame.find(RecordSeparator)) != frame.npos; frame.remove_prefix(end + 1))
+        {
+            const std::string_view record = frame.substr(0, end);
+            if (record == "{}")
+                continue; // The handshake's answer.
+            const Net::HubMessage message = Net::HubProtocol::Read(record);
+            if (message.Type == Net::HubMessageType::Invocation)
+                transcript.Add(name + ": " + message.Target);
+            else if (message.Type == Net::HubMessageType::Completion)
+                transcript.Add(name + ": done " + message.InvocationId.value_or(""));
+            else if (message.Type == Net::HubMessageType::Close)
+                transcript.Add(name + ": closed " + message.Error.value_or(""));
+        }
+    }
+
+    TestPlayer _player;
+    Net::WebSocketClient _socket;
+};
+
+class HubIntake : public testing::Test
+{
+protected:
+    SteppedClock Time;
+    Transcript Heard;
+};
+
+TEST_F(HubIntake, ABurstOfRefusedCallsEarnsOneRefusal)
+{
+    TestBackend host(Time);
+    HandMadeHub vandal(host, Heard, "vandal");
+
+    vandal.Send(Repeat(Refused, 50) + Call("room:game:reconnect", "first"));
+    ASSERT_TRUE(Heard.Await("vandal: done first"));
+    EXPECT_EQ(Heard.Count("vandal: room:error"), 1);
+
+    // Each burst has its own, and a malformed call is refused as well.
+    vandal.Send("not json\x1e" + Refused + Call("room:game:reconnect", "second"));
+    ASSERT_TRUE(Heard.Await("vandal: done second"));
+    vandal.Send(Call("room:game:reconnect", "third"));
+    ASSERT_TRUE(Heard.Await("vandal: done third"));
+    EXPECT_EQ(Heard.Count("vandal: room:error"), 3);
+}
+
+TEST_F(HubIntake, AConnectionThatSendsMoreThanItsBudgetIsClosedAndNoOtherIs)
+{
+    TestBackend host(Time, {.Hub = {.MessagesPerSecond = 1e-6, .MessageBurst = 12}});
+    HandMadeHub thrifty(host, Heard, "thrifty");
+    HandMadeHub greedy(host, Heard, "greedy");
+
+    // The handshake is one message of the budget.
+    thrifty.Send(Repeat(Refused, 10) + Call("room:game:reconnect", "last"));
+    greedy.Send(Repeat(Refused, 11) + Call("room:game:reconnect", "last"));
+
+    ASSERT_TRUE(Heard.Await("greedy: gone"));
+    EXPECT_EQ(Heard.Count("greedy: closed The connection sent more messages than the hub takes."), 1);
+    EXPECT_EQ(Heard.Count("greedy: done last"), 0);
+    ASSERT_TRUE(Heard.Await("thrifty: done last"));
+    EXPECT_EQ(Heard.Count("thrifty: gone"), 0);
+}
+
+TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)
+{
+    // No budget, so that only the sharing of the thread keeps the bystander from waiting for the whole burst.
+    TestBackend host(Time, {.Hub = {.MessagesPerSecond = 1e9, .MessageBurst = 1e9, .RecordsPerSlice = 1}});
+    HandMadeHub flooder(host, Heard, "flooder");
+    HandMadeHub bystander(host, Heard, "bystander");
+    ASSERT_TRUE(Heard.Await("bystander: room:current"));
+
+    // As much as one frame may hold.
+    flooder.Send(Repeat(Refused, 15'000) + Call("room:game:reconnect", "flood"));
+    ASSERT_TRUE(Heard.Await("flooder: room:error"));
+    bystander.Send(Call("room:game:reconnect", "mine"));
+
+    ASSERT_TRUE(Heard.Await("flooder: done flood"));
+    ASSERT_TRUE(Heard.Await("bystander: done mine"));
+    EXPECT_LT(Heard.IndexOf("bystander: done mine"), Heard.IndexOf("flooder: done flood"));
+}
+
+TEST_F(HubIntake, AClientThatReadsNothingIsCutWhenItsQueueIsFull)
+{
+    TestBackend host(Time, {.Hub = {.MessagesPerSecond = 1e9, .MessageBurst = 1e9}, .MaxUnsentBytes = 64 << 10});
+    TestPlayer deafPlayer(host.ClientConfig(), "deaf");
+    RawHubClient deaf(host.Server().Port(), deafPlayer.Client().Vars().Session().Authorization());
+    HandMadeHub reader(host, Heard, "reader");
+
+    // Each frame is a burst of its own, and earns a refusal of a couple of kilobytes: these earn more than the queue
+    // and the kernels' buffers hold together, but not more than a queue of 16 MiB would.
+    for (int i = 0; i < 6'000 && deaf.SendFrame(Refused); ++i)
+        continue;
+    // Pings earn nothing, and the first that the server does not take shows that it cut the connection.
+    EXPECT_TRUE(Eventually([&] { return !deaf.SendFrame("{\"type\":6}\x1e"); }));
+    const std::optional<std::string> heard = deaf.ReadToTheEnd();
+    ASSERT_TRUE(heard);
+    EXPECT_THAT(*heard, testing::HasSubstr("room:error"));
+
+    reader.Send(Refused + Call("room:game:reconnect", "after"));
+    EXPECT_TRUE(Heard.Await("reader: done after"));
+    EXPECT_EQ(Heard.Count("reader: room:error"), 1);
+}
+
+} // namespace
+
+} // namespace Brackenvow::StandIn
