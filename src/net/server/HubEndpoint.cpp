@@ -103,13 +103,14 @@ private:
         _socket->Close();
     }
 
-    /// Tells the client why, as a hub does, and then closes.
+    /// Tells the client why, as a hub does, and then closes. A client that reconnects starts afresh.
     void Close(std::string error)
     {
         if (_isClosing)
             return;
         if (_isConnected)
-            _socket->Send(HubProtocol::Write({.Type = HubMessageType::Close, .Error = std::move(error)}));
+            _socket->Send(
+                HubProtocol::Write({.Type = HubMessageType::Close, .Error = std::move(error), .AllowReconnect = true}));
         else
             _socket->Send(HubProtocol::WriteHandshakeResponse(error));
         Close();

@@ -43,7 +43,7 @@ struct HubHandlers
 };
 
 /// What one connection may ask of the server's thread. A game client sends a few messages a turn, and a whole game
-/// fits in the burst; a connection that sends more is closed with a hub error.
+/// fits in the burst; a connection that sends more is closed with a hub error, which lets the client reconnect.
 struct HubLimits
 {
     double MessagesPerSecond = 50;
