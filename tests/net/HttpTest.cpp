@@ -1,6 +1,7 @@
 #include "common/LogCapture.h"
 #include "net/HttpClient.h"
 #include "net/WebSocketClient.h"
+#include "net/detail/WebSocketChannel.h"
 #include "support/RawSocket.h"
 #include "support/TestServer.h"
 
@@ -127,10 +128,33 @@ TEST(HttpServer, DropsClientsThatStallOrDoNotRead)
                                                         "ab"); // Half a frame.
     EXPECT_THAT(events.Take(1), testing::ElementsAre(testing::HasSubstr("timeout")));
 
-    const HttpServer talkative({.OnUpgrade = onUpgrade});
+    // The close that follows cannot get through either, and waits no longer than this.
+    const HttpServer talkative({.OnUpgrade = onUpgrade, .WebSockets = {.CloseTimeout = 20ms}});
     RawSocket deaf;
     deaf.ConnectAndSend(talkative.Port(), upgrade("/flood"));
     EXPECT_EQ(events.Take(1), Lines{"The peer does not read what it is sent."});
+}
+
+TEST(WebSocket, HoldsNoMoreForAPeerThanItsLimitEvenBeforeTheThreadHasSeenIt)
+{
+    struct Counted final : WebSocket
+    {
+        void Send(std::string) override { ++Messages; }
+        void Close() override {}
+        void Abort() override {}
+        int Messages = 0;
+    };
+    const auto io = std::make_shared<boost::asio::io_context>();
+    const auto channel = std::make_shared<Counted>();
+    const auto unsent = std::make_shared<std::atomic<std::size_t>>(0);
+    Detail::WebSocketProxy proxy(io, channel, unsent, 10'000);
+
+    // Nothing has been written yet: the first message past the limit goes through only to have the channel give up.
+    for (int i = 0; i < 100; ++i)
+        proxy.Send(std::string(1'000, 'x'));
+    EXPECT_EQ(*unsent, 11'000);
+    io->run();
+    EXPECT_EQ(channel->Messages, 11);
 }
 
 TEST(WebSocket, DeliversEverythingBeforeAnOrderlyCloseAndReportsOtherEndings)
