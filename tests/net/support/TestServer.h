@@ -103,8 +103,17 @@ private:
         {"/s/c/negotiate", [](const Net::HttpRequest&) { return Net::AnswerHubNegotiation(); }}};
     std::vector<std::shared_ptr<Net::HubPeer>> _peers;
     std::function<void(Net::HubPeer&)> _greet;
+    /// A hostile node sends more at once than a real one ever lets wait.
+    static Net::WebSocketLimits GenerousLimits()
+    {
+        Net::WebSocketLimits limits = Net::HttpServerOptions().WebSockets;
+        limits.MaxUnsentBytes = 64 << 20;
+        return limits;
+    }
+
     Net::HttpServer _server{{.OnRequest = std::bind_front(&TestServer::Respond, this),
-                             .OnUpgrade = std::bind_front(&TestServer::Upgrade, this)}};
+                             .OnUpgrade = std::bind_front(&TestServer::Upgrade, this),
+                             .WebSockets = GenerousLimits()}};
 };
 
 } // namespace Brackenvow::Testing
