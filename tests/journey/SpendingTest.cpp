@@ -293,14 +293,14 @@ TEST_F(Spending, AClaimedRewardIsNotOfferedAgainWhenTheUserCannotBeFetched)
     App->Await("the failed refresh", [this] { return App->Logged.Count("GetCurrentUser:") > 0; });
     App->Engine().Step(3);
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
-    App->Backend().Proxy().Restore();
     App->Engine().FrameTime = frame;
     EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
 
-    // The popup looks again every ten seconds, at the user that it has.
+    // The popup looks again every ten seconds, at the user that it has, while the server is still out of reach.
     App->Engine().Run(11);
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
     EXPECT_TRUE(TextOf("Timer").starts_with("23h:")) << TextOf("Timer");
+    App->Backend().Proxy().Restore();
 
     Tap({"DailyRewardPopup/Close", "DailyReward"});
     ExpectBalances(100, 500 + reward);
