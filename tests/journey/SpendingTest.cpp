@@ -70,6 +70,13 @@ protected:
         EXPECT_EQ(account.CrystalBalance, crystals);
     }
 
+    /// Until whatever the last taps asked of the server has been answered and shown.
+    void AwaitAnswers()
+    {
+        App->Await("the answers", [this] { return !App->GetWorld().GetScheduler().HasPendingWork(); });
+        App->Engine().Step(2);
+    }
+
     /// Taps with the wire cut, until the failure has been logged.
     void TapInVain(std::string_view button, const std::string& logged)
     {
@@ -255,6 +262,7 @@ TEST_F(Spending, ADoubleTapSpendsOnceHoweverSoonTheServerAnswers)
     App->Await("the new level", [&] { return TextOf("Level/Value") == std::to_string(level + 1); });
     App->Engine().Screenshot("journey-level-up-held");
     App->Hand().Tap(levelUp);
+    AwaitAnswers();
     ExpectBalances(100, 500 - price);
     App->AwaitUsable("LevelUp");
     EXPECT_EQ(TextOf("Level/Value"), std::to_string(level + 1));
@@ -270,6 +278,7 @@ TEST_F(Spending, ADoubleTapSpendsOnceHoweverSoonTheServerAnswers)
     const std::string left = std::to_string(std::stoi(TextOf("Potion 1/Number")) - 1);
     App->Hand().Tap(use);
     App->Hand().Tap(use);
+    AwaitAnswers();
     EXPECT_EQ(TextOf("Potion 1/Number"), left);
     App->AwaitUsable("Potion 1/Use");
     EXPECT_EQ(TextOf("Potion 1/Number"), left);
@@ -293,14 +302,14 @@ TEST_F(Spending, AClaimedRewardIsNotOfferedAgainWhenTheUserCannotBeFetched)
     App->Await("the failed refresh", [this] { return App->Logged.Count("GetCurrentUser:") > 0; });
     App->Engine().Step(3);
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
-    App->Backend().Proxy().Restore();
     App->Engine().FrameTime = frame;
     EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
 
-    // The popup looks again every ten seconds, at the user that it has.
+    // The popup looks again every ten seconds, at the user that it has, while the server is still out of reach.
     App->Engine().Run(11);
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
     EXPECT_TRUE(TextOf("Timer").starts_with("23h:")) << TextOf("Timer");
+    App->Backend().Proxy().Restore();
 
     Tap({"DailyRewardPopup/Close", "DailyReward"});
     ExpectBalances(100, 500 + reward);
