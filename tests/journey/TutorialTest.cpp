@@ -244,6 +244,26 @@ TEST_F(TutorialExit, AStatusThatCannotBeStored)
     EXPECT_FALSE(App->Account().Account().ShowTutorial);
 }
 
+/// A battle that leaves every creature at full health, as allies' heals can (here, because no battle may leave a
+/// creature hurt), still hands the tour wounded creatures, whichever is chosen.
+TEST_F(TutorialExit, ABattleThatHealsEveryoneLeavesAWoundToHeal)
+{
+    TestGameOptions options{.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
+                                            tables.Economy.LeastHealthShare = 1;
+                                        }}};
+    ReachTheStartButton(std::move(options));
+    const float hatched = Wounds();
+    Tap({"StartGame"});
+    AwaitFirstTurn();
+    App->AutoPlayToEnd();
+    Tap({"Continue"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE");
+    EXPECT_EQ(Wounds(), hatched);
+    Tap({"CreatureSelection/Card 3", "Heal", "Potion 1/Use"});
+    AwaitHint("ID_TUTORIAL_OPEN_ABILITIES");
+    EXPECT_LT(Wounds(), hatched);
+}
+
 using Newcomer = WithTutorial<Journey>;
 
 /// The whole tutorial on the node's own turn clock, with a long read before every move of the battle: every creature

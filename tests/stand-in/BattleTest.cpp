@@ -146,6 +146,57 @@ TEST(Ranks, PayTheirPrizeOnlyTheFirstTime)
     EXPECT_EQ(std::pair(statistic.RankPoints, statistic.Rank), std::pair(100, 1));
 }
 
+/// A battle keeps its wounds and its heals, but the tutorial's leaves its creatures as hurt as they were hatched, so
+/// that the tour after it always has a wound to heal, even when the creature was healed before a second run.
+TEST(Settlement, KeepsHealsOutsideTheTutorialOnly)
+{
+    const TemporaryDirectory folder;
+    SteppedClock clock;
+    Realm realm(Content(), folder.Path(), Purse(nullptr), clock);
+    const auto open = [] { return Account::Open(Content(), "Ann", {}); };
+    const std::string id = realm.Accounts.SignIn({"phone"}, {}, open).Owner.Id;
+
+    struct Case
+    {
+        const char* name;
+        GameRoomType type;
+        bool isTutorial;
+        bool startsHealed;
+        float battleChange;  ///< the creature's health at the end of the battle less that at its start
+        float expectedShare; ///< of the creature's maximum health, or 0 for its hatched wound less the loss
+    };
+    const Case cases[] = {
+        {"an ordinary battle's heal", GameRoomType::Pve, false, false, 1000, 1},
+        {"the tutorial battle's heal", GameRoomType::Tutorial, true, false, 1000, 0},
+        {"the tutorial battle's wound", GameRoomType::Tutorial, true, false, -10, 0},
+        {"a second tutorial battle after a potion", GameRoomType::Tutorial, true, true, 1000, 0},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const Account account = realm.Accounts.Update(
+            id, [&](Account& account) { account.Creatures = Account::Open(Content(), "Ann", {}).Creatures; });
+        const auto owned = std::ranges::find_if(account.Creatures, [&](const OwnedCreature& creature) {
+            return creature.IsTutorial == test.isTutorial && creature.Health < creature.HealthMax;
+        });
+        ASSERT_NE(owned, account.Creatures.end());
+        const float hatched = owned->Health;
+        if (test.startsHealed)
+            realm.Accounts.Update(id, [&](Account& account) { account.Creature(owned->Id).Health = owned->HealthMax; });
+        const float start = test.startsHealed ? owned->HealthMax : hatched;
+
+        const auto side = [&](float health) {
+            return RoomPlayerStateDto{.UserId = id, .Creatures = {{.Id = owned->Id, .HealthCurrent = health}}};
+        };
+        Settle(realm, {test.type}, Outcome::Won, side(start),
+               side(std::clamp(start + test.battleChange, 1.0f, owned->HealthMax)));
+
+        const float expected = test.expectedShare > 0 ? owned->HealthMax * test.expectedShare
+                                                      : hatched + std::min(test.battleChange, 0.0f);
+        EXPECT_FLOAT_EQ(realm.Accounts.Load(id).Creature(owned->Id).Health, expected);
+    }
+}
+
 } // namespace
 
 } // namespace Brackenvow::StandIn
