@@ -316,6 +316,34 @@ TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
     ExpectAnOrdinaryMenu();
 }
 
+using TutorialTour = WithTutorial<Journey>;
+
+/// A quick second tap on the last potion lands on the buy button that takes the use button's place, and the popup
+/// opens while the heal is on its way: the tour moves on under it.
+TEST_F(TutorialTour, APopupThatOpensOverTheTourCanBeAnswered)
+{
+    ReachTheStartButton();
+    Tap({"StartGame"});
+    AwaitFirstTurn();
+    App->AutoPlayToEnd();
+    Tap({"Continue", "CreatureSelection/Card 1", "Heal"});
+    AwaitHint("ID_TUTORIAL_HEAL");
+    const float wounds = Wounds();
+    const Vector2 last = App->AwaitUsable("Potion 3/Use");
+    App->Hand().Tap(last);
+    App->Hand().Tap(last);
+    App->Await("the potion to heal", [&] { return Wounds() < wounds; });
+    App->Hand().Locate("BuyPopup/Close");
+    App->Engine().Step(30);
+    App->Engine().Screenshot("tutorial-buy-over-the-tour");
+    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_OPEN_ABILITIES")));
+
+    Tap({"BuyPopup/Close"});
+    AwaitHint("ID_TUTORIAL_OPEN_ABILITIES");
+    Tap({"Abilities", "LevelUp", "Ability 2", "ReshufflePopup/Close"});
+    ExpectAnOrdinaryMenu();
+}
+
 } // namespace
 
 } // namespace Brackenvow::Testing

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnEnter() override;
+    void OnUpdate(float) override { MakeWayForPopups(); }
 
     void Begin(const UiIds::TutorialStep& step);
     void AbilitiesViewOpened();

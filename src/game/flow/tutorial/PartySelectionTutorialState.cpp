@@ -32,6 +32,7 @@ void PartySelectionTutorialState::OnViewShow()
 
 void PartySelectionTutorialState::OnUpdate(float)
 {
+    MakeWayForPopups();
     if (_step != Steps::CardSelection || !_partySelectionView->IsReady())
         return;
     _step = Steps::StartGame;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Manager.h"
+#include "engine/ui/views/Popup.h"
 #include "engine/ui/views/Signals.h"
 #include "engine/ui/views/TutorialHighlight.h"
 #include "game/foundation/localization/LocalizeStringCustomEvent.h"
@@ -25,6 +27,8 @@ void TutorialStage::Listen(const UI::Identifier& signal, std::function<void()> r
 
 void TutorialStage::ShowFade(bool isShown)
 {
+    _isFadeWanted = isShown;
+    isShown = isShown && !_isMakingWay;
     if (isShown && !_fadeImage)
         _fadeImage = FindTaggedObject(*_world, UiIds::SharedTutorial::FadeImage);
     if (_fadeImage)
@@ -43,6 +47,8 @@ void TutorialStage::ShowHint(const UiIds::TutorialStep& tags)
         ReportMissing(tags.Text);
     _hint.Enable();
     ShowFade(_hint.IsEnabled());
+    if (_isMakingWay)
+        _hint.Disable();
 }
 
 void TutorialStage::Reword(const std::string& key) const
@@ -56,7 +62,29 @@ void TutorialStage::Reword(const std::string& key) const
 void TutorialStage::HideHint()
 {
     _hint.Disable();
+    _hint = {};
     ShowFade(false);
+}
+
+void TutorialStage::MakeWayForPopups()
+{
+    if (IsPopupInFront() == _isMakingWay)
+        return;
+    _isMakingWay = !_isMakingWay;
+    if (_isMakingWay)
+        _hint.Disable();
+    else
+        _hint.Enable();
+    ShowFade(_isFadeWanted);
+}
+
+bool TutorialStage::IsPopupInFront() const
+{
+    const GameObject* hint = _hint.Highlight ? &_hint.Highlight->GetObject() : nullptr;
+    return std::ranges::any_of(_world->GetSystem<UI::Manager>().ShownElements(), [hint](const UI::Shown& shown) {
+        const auto* popup = dynamic_cast<const UI::Popup*>(shown.Source.Get());
+        return popup && popup->IsShown() && !(hint && hint->IsWithin(popup->GetObject()));
+    });
 }
 
 void TutorialStage::ReportMissing(const UI::Identifier& tag) const

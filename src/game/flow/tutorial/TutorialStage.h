@@ -27,13 +27,20 @@ protected:
     void ShowFade(bool isShown);
     /// Shows another text in the current hint, for a case that its own does not fit.
     void Reword(const std::string& key) const;
+    /// Once a frame. The fade lies over popups too, so a popup that opens over the screen, and holds no hint of its
+    /// own, would be out of reach under it: the hint and the fade make way while it shows, and come back after it.
+    void MakeWayForPopups();
 
 private:
     void ReportMissing(const UI::Identifier& tag) const;
+    bool IsPopupInFront() const;
 
     Injected<World> _world;
     Handle<GameObject> _fadeImage;
     TutorialStepData _hint;
+    /// What the stage has asked for, while a popup may keep it off.
+    bool _isFadeWanted = false;
+    bool _isMakingWay = false;
 };
 
 } // namespace Brackenvow
