@@ -99,7 +99,10 @@ private:
 struct ServerProcess : Process
 {
     explicit ServerProcess(const TemporaryDirectory& data, const std::string& port = "0", bool readsErrors = false)
-        : Process({ProgramDirectory() / "brackenvow-server", "--port", port, "--data", data.Path()}, readsErrors)
+        : ServerProcess(data.Path(), port, readsErrors)
+    {}
+    ServerProcess(const std::filesystem::path& data, const std::string& port, bool readsErrors)
+        : Process({ProgramDirectory() / "brackenvow-server", "--port", port, "--data", data}, readsErrors)
     {}
 
     const std::string Greeting = ReadLine();
@@ -179,10 +182,13 @@ TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
         inflict(file);
         const auto before = FilesIn(data.Path());
 
-        ServerProcess server(data, "0", /*readsErrors=*/true);
+        // Named as the user named it, and only once.
+        const std::filesystem::path folder = std::filesystem::relative(data.Path());
+        ServerProcess server(folder, "0", /*readsErrors=*/true);
         EXPECT_EQ(server.Greeting, "");
         EXPECT_EQ(server.End(server.Greeting.empty() ? 0 : SIGTERM), 1);
-        EXPECT_THAT(server.ReadErrors(), testing::HasSubstr(file.string() + " cannot be served: " + problem));
+        EXPECT_THAT(server.ReadErrors(),
+                    testing::HasSubstr((folder / "accounts.sqlite").string() + " cannot be served: " + problem));
         EXPECT_TRUE(FilesIn(data.Path()) == before);
     }
 }

@@ -37,7 +37,7 @@ Database Database::ToRead(const std::filesystem::path& file)
 }
 
 Database::Database(const std::filesystem::path& file, const std::string& location, int flags)
-    : _connection(nullptr, sqlite3_close)
+    : _file(file.string()), _connection(nullptr, sqlite3_close)
 {
     if (flags & SQLITE_OPEN_CREATE)
         std::filesystem::create_directories(file.parent_path());
@@ -106,8 +106,7 @@ void Database::Transact(const std::function<void()>& work)
 void Database::Require(bool succeeded) const
 {
     if (!succeeded)
-        throw std::runtime_error(std::string(sqlite3_db_filename(_connection.get(), "main")) + ": " +
-                                 sqlite3_errmsg(_connection.get()));
+        throw std::runtime_error(_file + ": " + sqlite3_errmsg(_connection.get()));
 }
 
 } // namespace Brackenvow::StandIn

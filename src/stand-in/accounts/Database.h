@@ -43,6 +43,8 @@ private:
     bool Step(sqlite3_stmt* statement);
     void Require(bool succeeded) const;
 
+    /// As it was given, so that errors name the file as its user does.
+    std::string _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 
