@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "FrameMeter.h"
+#include "Memory.h"
 
 #include "engine/platform/Heap.h"
 #include "engine/ui/views/Signals.h"
@@ -13,8 +14,6 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
-
-#include <fstream>
 
 namespace Brackenvow::Bench
 {
@@ -113,16 +112,6 @@ double Percentile(std::vector<FrameCost> frames, Milliseconds FrameCost::* cost,
 {
     std::ranges::sort(frames, {}, cost);
     return (frames.at(static_cast<std::size_t>(share * static_cast<double>(frames.size()))).*cost).count();
-}
-
-/// One of the kernel's figures for this process, which holds the stand-in too.
-double Megabytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field))
-            return std::stod(line.substr(field.size())) / 1024;
-    throw std::runtime_error("The system does not tell how much memory is in use.");
 }
 
 /// Whole battles, as fast as they go. A few frames of each are drawn, so that what the driver holds counts too.

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Memory.h"
 
 #include "common/Eventually.h"
 #include "net/hub/HubProtocol.h"
@@ -35,16 +36,6 @@ std::string Repeat(const std::string& text, int count)
     for (int i = 0; i < count; ++i)
         all += text;
     return all;
-}
-
-/// One of the kernel's figures for this process, which holds the stand-in too.
-double Megabytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field))
-            return std::stod(line.substr(field.size())) / 1024;
-    throw std::runtime_error("The system does not tell how much memory is in use.");
 }
 
 void ForgetThePeak()
