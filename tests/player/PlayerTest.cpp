@@ -13,7 +13,7 @@ namespace
 
 using namespace testing;
 
-/// The exit code and all that it printed.
+/// The exit code and all that it printed. In the launcher, {0} stands for a folder of the run's own.
 std::pair<int, std::string> RunPlayer(const std::string& launcher, const std::string& options)
 {
     const TemporaryDirectory data;
@@ -21,7 +21,8 @@ std::pair<int, std::string> RunPlayer(const std::string& launcher, const std::st
     const std::string command =
         fmt::format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
                     "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} timeout 60 '{2}' {3}",
-                    data.Path().string(), launcher, (ProgramDirectory() / "brackenvow").string(), options);
+                    data.Path().string(), fmt::format(fmt::runtime(launcher), data.Path().string()),
+                    (ProgramDirectory() / "brackenvow").string(), options);
     const CommandResult result = RunCommand(command);
     return {result.ExitCode, result.Output};
 }
@@ -43,8 +44,11 @@ TEST(Player, SaysInOneLineWhyItCannotStart)
         {"", "", 1, "no display"},
         {"", "--sever x", 2, "no option --sever"},
         {"", "--data --scene x", 2, "--data needs a value"},
-        {"xvfb-run -a -s '-extension GLX' env __EGL_VENDOR_LIBRARY_FILENAMES=absent", "", 1, "OpenGL ES 3"},
-        {"xvfb-run -a", "--data /dev/null/data", 1, "/dev/null/data"},
+        // With an authority file of its own, xvfb-run makes no temporary folder, whose removal can fail beside other
+        // runs and change the exit code.
+        {"xvfb-run -a -f '{0}/Xauthority' -s '-extension GLX' env __EGL_VENDOR_LIBRARY_FILENAMES=absent", "", 1,
+         "OpenGL ES 3"},
+        {"xvfb-run -a -f '{0}/Xauthority'", "--data /dev/null/data", 1, "/dev/null/data"},
     };
     for (const auto& [launcher, options, expectedCode, reason] : cases)
     {
