@@ -1,5 +1,6 @@
 #include "Devices.h"
 #include "client-sdk/GameClientManager.h"
+#include "engine/ui/Manager.h"
 #include "engine/ui/controls/Control.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/creatures/WorldCreature.h"
@@ -37,6 +38,23 @@ protected:
         for (const AccountCreatureDto& creature : creatures)
             wounds += creature.CreatureRef->HealthMax - creature.HealthCurrent;
         return wounds;
+    }
+
+    /// The controls that look usable on the screen now, though a tap cannot reach them.
+    std::vector<std::string> OutOfReachButLookingUsable()
+    {
+        App->Engine().Step(2);
+        std::vector<std::string> idle;
+        for (const UI::Shown& shown : App->Engine().template Get<UI::Manager>().ShownElements())
+        {
+            const auto* control = dynamic_cast<const UI::Control*>(shown.Source.Get());
+            if (!control || !control->Interactable || !control->GreysWhenBlocked || shown.Place.Opacity <= 0 ||
+                App->Hand().CanReach(control->GetObject()))
+                continue;
+            const GameObject& object = control->GetObject();
+            idle.push_back((object.Parent() ? object.Parent()->Name + "/" : "") + object.Name);
+        }
+        return idle;
     }
 
     void ReachTheStartButton(TestGameOptions options = {})
@@ -178,6 +196,7 @@ TEST_P(FirstRun, TheLanguageCanBeChosenOverTheWelcome)
 INSTANTIATE_TEST_SUITE_P(Devices, FirstRun, FirstRun::All(), FirstRun::NameOf);
 
 using TutorialExit = WithTutorial<Journey>;
+using TutorialTour = WithTutorial<Journey>;
 
 TEST_F(TutorialExit, SkippingIsRemembered)
 {
@@ -264,6 +283,35 @@ TEST_F(TutorialExit, ABattleThatHealsEveryoneLeavesAWoundToHeal)
     EXPECT_LT(Wounds(), hatched);
 }
 
+/// The party stage's fade lets only the cards be tapped until the party is whole, and then only the start button: the
+/// potions and the start button look as out of use as they are meanwhile, also when a hurt creature is selected.
+TEST_F(TutorialTour, ThePartyStageGreysTheControlsItHoldsOutOfReach)
+{
+    App.emplace(TestGameOptions{.Backend = {.EditTables =
+                                                [](StandIn::Tables& tables) {
+                                                    for (const auto& row : tables.Tutorial.PlayerCreatures)
+                                                        tables.Economy.NewAccount.HurtStarters.insert_or_assign(row.Id,
+                                                                                                                0.5f);
+                                                }},
+                                .HasSeenTutorial = false});
+    Tap({"PlayTutorial"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_PARTY");
+    const auto idle = [this] {
+        std::vector<std::string> idle = OutOfReachButLookingUsable();
+        std::erase_if(idle, [](const std::string& control) {
+            return !control.ends_with("/Use") && !control.ends_with("/StartGame");
+        });
+        return idle;
+    };
+    EXPECT_THAT(idle(), testing::IsEmpty()) << "with nobody in the party";
+    Tap({"Card 1", "Card 2"});
+    EXPECT_THAT(idle(), testing::IsEmpty()) << "with two creatures in the party";
+    Tap({"Card 3"});
+    AwaitHint("ID_TUTORIAL_START_BATTLE");
+    EXPECT_THAT(idle(), testing::IsEmpty()) << "with the party whole";
+    EXPECT_TRUE(App->Hand().CanReach("StartGame"));
+}
+
 using Newcomer = WithTutorial<Journey>;
 
 /// The whole tutorial on the node's own turn clock, with a long read before every move of the battle: every creature
@@ -315,8 +363,6 @@ TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
          "ReshufflePopup/Close"});
     ExpectAnOrdinaryMenu();
 }
-
-using TutorialTour = WithTutorial<Journey>;
 
 /// A quick second tap on the last potion lands on the buy button that takes the use button's place, and the popup
 /// opens while the heal is on its way: the tour moves on under it.
