@@ -24,6 +24,14 @@ public:
                                Device{"Wide", 1680, 720, "es"});
     }
 
+    /// Each of those shapes in both languages, for the screens that must read well in every combination.
+    static auto AllInBothLanguages()
+    {
+        return testing::Values(Device{"Phone", 1280, 720, "en"}, Device{"PhoneEs", 1280, 720, "es"},
+                               Device{"Tablet", 1024, 768, "es"}, Device{"TabletEn", 1024, 768, "en"},
+                               Device{"Wide", 1680, 720, "es"}, Device{"WideEn", 1680, 720, "en"});
+    }
+
     static std::string NameOf(const testing::TestParamInfo<Device>& device) { return device.param.Name; }
 
 protected:

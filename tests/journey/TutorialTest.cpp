@@ -1,18 +1,40 @@
 #include "Devices.h"
+#include "base/TextFormat.h"
 #include "client-sdk/GameClientManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Manager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/views/Tag.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/creatures/WorldCreature.h"
+#include "game/battle/effects/VFXTarget.h"
 #include "game/battle/states/GameOverState.h"
 #include "game/battle/ui/GameCreaturesSelectionsUI.h"
 #include "game/flow/app/MainMenuState.h"
 #include "game/foundation/localization/LocalizationService.h"
+#include "game/foundation/ui/UiIds.h"
+#include "game/menus/creature-info/CreatureInfoView.h"
+#include "game/menus/creatures/CreatureOnMainMenu.h"
 
 namespace Brackenvow::Testing
 {
 
 namespace
 {
+
+struct ReshuffleOffer
+{
+    const char* Button;
+    CreatureReshuffleType Type;
+    CurrencyType Currency;
+};
+
+constexpr ReshuffleOffer ReshuffleOffers[] = {
+    {"RegularCoins", CreatureReshuffleType::Regular, CurrencyType::Coin},
+    {"RegularCrystals", CreatureReshuffleType::Regular, CurrencyType::Crystal},
+    {"PremiumCoins", CreatureReshuffleType::Premium, CurrencyType::Coin},
+};
 
 template <class Base>
 class WithTutorial : public Base
@@ -37,6 +59,100 @@ protected:
         for (const AccountCreatureDto& creature : creatures)
             wounds += creature.CreatureRef->HealthMax - creature.HealthCurrent;
         return wounds;
+    }
+
+    /// The potions that the tutorial lends, as the server counts them.
+    std::uint32_t LentPotions()
+    {
+        Sdk::GVars& vars = App->Account().Client().Vars();
+        vars.SetTutorialMode(true);
+        const auto items = App->Account().Get(App->Account().Client().AccountEquipmentService()->GetAll());
+        vars.SetTutorialMode(false);
+        std::uint32_t count = 0;
+        for (const AccountEquipmentItemDto& item : items)
+            count += item.Count;
+        return count;
+    }
+
+    /// Taps a potion at the tour's heal step. The tutorial only shows the heal: its effect and its sound, and the tour
+    /// moves on, without a request and without a change of health, whatever the creature's health.
+    void UseAPotionOnTheTour(std::string_view potion)
+    {
+        const auto& slot = *UI::FindTagged<CreatureOnMainMenu>(App->GetWorld(), UiIds::Tags::CreatureInfoModel);
+        const float health = slot.Data->HealthCurrent;
+        const float wounds = Wounds();
+        const std::uint32_t potions = LentPotions();
+        int healed = 0;
+        std::vector<std::string> heard;
+        const Subscription onHealed =
+            App->template Get<CreatureInfoView>().OnCreatureHealed.Subscribe([&] { ++healed; });
+        const Subscription onHeard = App->Engine().template Get<Audio>().OnClipStarted.Subscribe(
+            [&](const AudioClip& clip, auto&&...) { heard.push_back(clip.Name); });
+        const auto effects = [&] {
+            int count = 0;
+            std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+                count += object.Name == "heal";
+                for (const GameObject* child : object.Children())
+                    visit(*child);
+            };
+            visit(slot.Target->GetObject());
+            return count;
+        };
+        const auto before = effects();
+
+        Tap({potion});
+        AwaitHint("ID_TUTORIAL_OPEN_ABILITIES");
+        EXPECT_EQ(healed, 1);
+        EXPECT_THAT(heard, testing::Contains("heal_1"));
+        EXPECT_EQ(effects(), before + 1) << "The heal's effect does not play.";
+        EXPECT_EQ(slot.Data->HealthCurrent, health);
+        EXPECT_EQ(Wounds(), wounds);
+        EXPECT_EQ(LentPotions(), potions);
+        EXPECT_EQ(App->Logged.Count("UseHealPotion"), 0);
+    }
+
+    std::string TextOf(std::string_view path)
+    {
+        App->Await(path, [&] { return App->Hand().Find(path); });
+        return App->Hand().Find(path)->template GetComponent<UI::Text>()->GetText();
+    }
+
+    /// The tour's last step offers the three reshuffles at the server's prices, each with its currency, and each can
+    /// be bought exactly when the balances allow it.
+    void ExpectTheReshufflesAtTheirPrices()
+    {
+        const AccountDto account = App->Account().Account();
+        for (const auto& [offer, type, currency] : ReshuffleOffers)
+        {
+            const auto row = std::ranges::find(App->Backend().Tables().Economy.ReshufflePrices, type,
+                                               &CreatureReshufflePriceDto::Type);
+            const Decimal price = (currency == CurrencyType::Coin ? row->CoinAmount : row->CrystalAmount).value();
+            App->Await(offer, [&] { return TextOf(fmt::format("{}/Amount", offer)) == FormatGrouped(price); });
+            EXPECT_NE(App->Hand().Find(fmt::format("{}/Icon", offer)), nullptr) << offer << " shows no currency.";
+            const double cost = static_cast<double>(price.ToInt64());
+            const bool canPay = currency == CurrencyType::Coin
+                                    ? cost <= account.CoinBalance && cost <= account.AllowanceCoinBalance
+                                    : cost <= account.CrystalBalance;
+            const auto* button = App->Hand().Find(offer)->template GetComponent<UI::Control>();
+            EXPECT_EQ(button->Interactable, canPay) << offer;
+        }
+    }
+
+    /// The controls that look usable on the screen now, though a tap cannot reach them.
+    std::vector<std::string> OutOfReachButLookingUsable()
+    {
+        App->Engine().Step(2);
+        std::vector<std::string> idle;
+        for (const UI::Shown& shown : App->Engine().template Get<UI::Manager>().ShownElements())
+        {
+            const auto* control = dynamic_cast<const UI::Control*>(shown.Source.Get());
+            if (!control || !control->Interactable || !control->GreysWhenBlocked || shown.Place.Opacity <= 0 ||
+                App->Hand().CanReach(control->GetObject()))
+                continue;
+            const GameObject& object = control->GetObject();
+            idle.push_back((object.Parent() ? object.Parent()->Name + "/" : "") + object.Name);
+        }
+        return idle;
     }
 
     void ReachTheStartButton(TestGameOptions options = {})
@@ -139,17 +255,28 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     for (const auto& [hint, control] : tour)
     {
         Read(hint);
-        const float wounds = Wounds();
-        if (hint == std::string_view("ID_TUTORIAL_OPEN_POTIONS"))
-            EXPECT_GT(wounds, 0) << "There is nothing to heal.";
-        if (hint == std::string_view("ID_TUTORIAL_LEVEL_UP"))
+        const std::string_view step = hint;
+        if (step == "ID_TUTORIAL_OPEN_POTIONS")
+            EXPECT_EQ(Wounds(), 0) << "The tutorial's creatures are not whole.";
+        if (step == "ID_TUTORIAL_LEVEL_UP")
             EXPECT_TRUE(App->Shows(Text("ID_PRICE_FREE"))) << "The free level-up shows a price.";
-        Tap({control});
-        if (hint == std::string_view("ID_TUTORIAL_HEAL"))
-            App->Await("the potion to heal", [&] { return Wounds() < wounds; });
+        if (step == "ID_TUTORIAL_RESHUFFLE")
+            ExpectTheReshufflesAtTheirPrices();
+        if (step == "ID_TUTORIAL_HEAL")
+            UseAPotionOnTheTour(control);
+        else
+            Tap({control});
     }
     App->Hand().Locate("Continue");
     Inspect("tutorial-reshuffled");
+    // The reshuffle is paid for like any other, and the screen shows what the server holds.
+    const AccountDto paid = App->Account().Account();
+    const auto& prices = App->Backend().Tables().Economy.ReshufflePrices;
+    const auto regular = std::ranges::find(prices, CreatureReshuffleType::Regular, &CreatureReshufflePriceDto::Type);
+    const auto price = static_cast<double>(regular->CoinAmount->ToInt64());
+    EXPECT_EQ(paid.CoinBalance, before.CoinBalance - price);
+    EXPECT_EQ(paid.AllowanceCoinBalance, before.AllowanceCoinBalance - price);
+    EXPECT_EQ(TextOf("Coins/Amount"), fmt::format("{}({})", paid.AllowanceCoinBalance, paid.CoinBalance));
     Tap({"Continue", "ReshufflePopup/Close"});
 
     App->AwaitText(fmt::format("{}\\100", before.Statistic->LevelExperience));
@@ -175,9 +302,10 @@ TEST_P(FirstRun, TheLanguageCanBeChosenOverTheWelcome)
     AwaitHint("ID_TUTORIAL_CHOOSE_PARTY");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, FirstRun, FirstRun::All(), FirstRun::NameOf);
+INSTANTIATE_TEST_SUITE_P(Devices, FirstRun, FirstRun::AllInBothLanguages(), FirstRun::NameOf);
 
 using TutorialExit = WithTutorial<Journey>;
+using TutorialTour = WithTutorial<Journey>;
 
 TEST_F(TutorialExit, SkippingIsRemembered)
 {
@@ -227,7 +355,7 @@ TEST_F(TutorialExit, ALostBattleIsNotPraised)
     EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_CHOOSE_CREATURE")));
     Tap({"CreatureSelection/Card 1"});
     AwaitHint("ID_TUTORIAL_OPEN_POTIONS");
-    EXPECT_GT(Wounds(), 0);
+    EXPECT_EQ(Wounds(), 0) << "The tutorial's battle has left wounds.";
 }
 
 TEST_F(TutorialExit, AStatusThatCannotBeStored)
@@ -244,24 +372,58 @@ TEST_F(TutorialExit, AStatusThatCannotBeStored)
     EXPECT_FALSE(App->Account().Account().ShowTutorial);
 }
 
-/// A battle that leaves every creature at full health, as allies' heals can (here, because no battle may leave a
-/// creature hurt), still hands the tour wounded creatures, whichever is chosen.
-TEST_F(TutorialExit, ABattleThatHealsEveryoneLeavesAWoundToHeal)
+/// Against a backend that serves the tutorial's creatures whole, before its battle and after it, and whose allowance is
+/// below every coin price: the tour heals at full health and goes on, and the reshuffles that cannot be paid for cannot
+/// be bought.
+TEST_F(TutorialTour, GoesOnWithWholeCreaturesAndAPoorWallet)
 {
-    TestGameOptions options{.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
-                                            tables.Economy.LeastHealthShare = 1;
-                                        }}};
-    ReachTheStartButton(std::move(options));
-    const float hatched = Wounds();
+    ReachTheStartButton({.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
+                                         for (const auto& row : tables.Tutorial.PlayerCreatures)
+                                             tables.Economy.NewAccount.HurtStarters.erase(row.Id);
+                                         tables.Economy.LeastHealthShare = 1;
+                                         tables.Economy.NewAccount.Allowance = 4;
+                                     }}});
     Tap({"StartGame"});
     AwaitFirstTurn();
     App->AutoPlayToEnd();
-    Tap({"Continue"});
-    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE");
-    EXPECT_EQ(Wounds(), hatched);
-    Tap({"CreatureSelection/Card 3", "Heal", "Potion 1/Use"});
-    AwaitHint("ID_TUTORIAL_OPEN_ABILITIES");
-    EXPECT_LT(Wounds(), hatched);
+    Tap({"Continue", "CreatureSelection/Card 3", "Heal"});
+    AwaitHint("ID_TUTORIAL_HEAL");
+    ASSERT_EQ(Wounds(), 0);
+    UseAPotionOnTheTour("Potion 1/Use");
+    Tap({"Abilities", "LevelUp", "Ability 2"});
+    AwaitHint("ID_TUTORIAL_RESHUFFLE");
+    ExpectTheReshufflesAtTheirPrices();
+    Tap({"ReshufflePopup/Close"});
+    ExpectAnOrdinaryMenu();
+}
+
+/// The party stage's fade lets only the cards be tapped until the party is whole, and then only the start button: the
+/// potions and the start button look as out of use as they are meanwhile, also when a hurt creature is selected.
+TEST_F(TutorialTour, ThePartyStageGreysTheControlsItHoldsOutOfReach)
+{
+    App.emplace(TestGameOptions{.Backend = {.EditTables =
+                                                [](StandIn::Tables& tables) {
+                                                    for (const auto& row : tables.Tutorial.PlayerCreatures)
+                                                        tables.Economy.NewAccount.HurtStarters.insert_or_assign(row.Id,
+                                                                                                                0.5f);
+                                                }},
+                                .HasSeenTutorial = false});
+    Tap({"PlayTutorial"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_PARTY");
+    const auto idle = [this] {
+        std::vector<std::string> idle = OutOfReachButLookingUsable();
+        std::erase_if(idle, [](const std::string& control) {
+            return !control.ends_with("/Use") && !control.ends_with("/StartGame");
+        });
+        return idle;
+    };
+    EXPECT_THAT(idle(), testing::IsEmpty()) << "with nobody in the party";
+    Tap({"Card 1", "Card 2"});
+    EXPECT_THAT(idle(), testing::IsEmpty()) << "with two creatures in the party";
+    Tap({"Card 3"});
+    AwaitHint("ID_TUTORIAL_START_BATTLE");
+    EXPECT_THAT(idle(), testing::IsEmpty()) << "with the party whole";
+    EXPECT_TRUE(App->Hand().CanReach("StartGame"));
 }
 
 using Newcomer = WithTutorial<Journey>;
@@ -316,35 +478,27 @@ TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
     ExpectAnOrdinaryMenu();
 }
 
-using TutorialTour = WithTutorial<Journey>;
-
-/// A quick second tap on the last potion lands on the buy button that takes the use button's place, and the popup
-/// opens while the heal is on its way: the tour moves on under it.
+/// A potion that the tutorial does not lend is for sale on the strip, and its popup opens over the tour: the hint and
+/// the fade make way while it shows.
 TEST_F(TutorialTour, APopupThatOpensOverTheTourCanBeAnswered)
 {
-    ReachTheStartButton();
+    ReachTheStartButton({.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
+                                         tables.Economy.NewAccount.TutorialItems.erase("potion_large");
+                                     }}});
     Tap({"StartGame"});
     AwaitFirstTurn();
     App->AutoPlayToEnd();
     Tap({"Continue", "CreatureSelection/Card 1", "Heal"});
     AwaitHint("ID_TUTORIAL_HEAL");
-    const float wounds = Wounds();
-    const Vector2 last = App->AwaitUsable("Potion 3/Use");
-    // The first tap empties the shelf's last potion, and the second finds its Buy in the same place, unless the heal's
-    // answer has come between them and the tour has moved on: then no popup opens, and there is nothing to show.
-    App->Hand().Tap(last);
-    App->Hand().Tap(last);
-    App->Await("the potion to heal", [&] { return Wounds() < wounds; });
-    if (!App->Shows(Text("ID_BUY_OWNED")))
-        GTEST_SKIP() << "The heal was answered before the second tap, so no popup opened over the tour.";
+    Tap({"Potion 3/Buy"});
     App->Hand().Locate("BuyPopup/Close");
     App->Engine().Step(30);
     App->Engine().Screenshot("tutorial-buy-over-the-tour");
-    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_OPEN_ABILITIES")));
+    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_HEAL")));
 
     Tap({"BuyPopup/Close"});
-    AwaitHint("ID_TUTORIAL_OPEN_ABILITIES");
-    Tap({"Abilities", "LevelUp", "Ability 2", "ReshufflePopup/Close"});
+    AwaitHint("ID_TUTORIAL_HEAL");
+    Tap({"Potion 1/Use", "Abilities", "LevelUp", "Ability 2", "ReshufflePopup/Close"});
     ExpectAnOrdinaryMenu();
 }
 

@@ -96,6 +96,8 @@ TEST_F(Backend, ANewAccountGivesEveryScreenSomethingToDo)
 
     Client.Vars().SetTutorialMode(true);
     EXPECT_EQ(Player.Creatures().size(), 3u);
+    for (const AccountCreatureDto& creature : Player.Creatures())
+        EXPECT_EQ(creature.HealthCurrent, creature.CreatureRef->HealthMax) << "The tutorial's creatures come whole.";
     EXPECT_TRUE(Items().at(2).ForTutorialMode);
     EXPECT_TRUE(Get(Client.AccountService()->SetTutorialStatus(true)).ShowTutorial);
     EXPECT_TRUE(Get(Client.UserService()->ModifyCurrent({})).Account->ShowTutorial);
@@ -193,6 +195,14 @@ TEST_F(Backend, AReshuffleSellsOnlyWhatItOffered)
 
     const AbilityDto drawn = Get(service->RequestReshuffle(creature.Id, Regular, Crystal)).at(0);
     EXPECT_EQ(Get(service->ApplyReshuffle(creature.Id, offer[2].Id, drawn.Id, Regular, Crystal)).CrystalBalance, 380);
+
+    // A tutorial creature's is paid for like any other.
+    Client.Vars().SetTutorialMode(true);
+    const CreatureDto lent = *Player.Creatures().front().CreatureRef;
+    const AbilityDto swap = Get(service->RequestReshuffle(lent.Id, Regular, Coin)).at(0);
+    const StoreBuyResultDto paid = Get(service->ApplyReshuffle(lent.Id, lent.Abilities[1].Id, swap.Id, Regular, Coin));
+    EXPECT_EQ(paid.CoinBalance, 83);
+    EXPECT_EQ(paid.AllowanceCoinBalance, 83);
 }
 
 TEST_F(Backend, PaysTheDailyRewardOnceAndKeepsTheBestStars)

@@ -146,9 +146,9 @@ TEST(Ranks, PayTheirPrizeOnlyTheFirstTime)
     EXPECT_EQ(std::pair(statistic.RankPoints, statistic.Rank), std::pair(100, 1));
 }
 
-/// A battle keeps its wounds and its heals, but the tutorial's leaves its creatures as hurt as they were hatched, so
-/// that the tour after it always has a wound to heal, even when the creature was healed before a second run.
-TEST(Settlement, KeepsHealsOutsideTheTutorialOnly)
+/// A battle keeps its wounds, down to the least share of health, and its heals; but the tutorial's is only practice and
+/// keeps neither.
+TEST(Settlement, KeepsWoundsAndHealsOutsideTheTutorialOnly)
 {
     const TemporaryDirectory folder;
     SteppedClock clock;
@@ -156,44 +156,41 @@ TEST(Settlement, KeepsHealsOutsideTheTutorialOnly)
     const auto open = [] { return Account::Open(Content(), "Ann", {}); };
     const std::string id = realm.Accounts.SignIn({"phone"}, {}, open).Owner.Id;
 
+    const auto whole = [](float most) { return most; };
+    const auto half = [](float most) { return most / 2; };
+    const auto least = [](float most) { return std::ceil(most * Content().Economy.LeastHealthShare); };
     struct Case
     {
         const char* name;
         GameRoomType type;
-        bool isTutorial;
-        bool startsHealed;
-        float battleChange;  ///< the creature's health at the end of the battle less that at its start
-        float expectedShare; ///< of the creature's maximum health, or 0 for its hatched wound less the loss
+        float battleChange; ///< the creature's health at the end of the battle less that at its start, at most
+        float (*expected)(float most);
     };
+    // Each creature has half its health before the battle.
     const Case cases[] = {
-        {"an ordinary battle's heal", GameRoomType::Pve, false, false, 1000, 1},
-        {"the tutorial battle's heal", GameRoomType::Tutorial, true, false, 1000, 0},
-        {"the tutorial battle's wound", GameRoomType::Tutorial, true, false, -10, 0},
-        {"a second tutorial battle after a potion", GameRoomType::Tutorial, true, true, 1000, 0},
+        {"an ordinary battle's heal", GameRoomType::Pve, 1000, whole},
+        {"an ordinary battle's wound", GameRoomType::Pve, -1000, least},
+        {"the tutorial battle's heal", GameRoomType::Tutorial, 1000, half},
+        {"the tutorial battle's wound", GameRoomType::Tutorial, -1000, half},
     };
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.name);
-        const Account account = realm.Accounts.Update(
-            id, [&](Account& account) { account.Creatures = Account::Open(Content(), "Ann", {}).Creatures; });
-        const auto owned = std::ranges::find_if(account.Creatures, [&](const OwnedCreature& creature) {
-            return creature.IsTutorial == test.isTutorial && creature.Health < creature.HealthMax;
+        const bool isTutorial = test.type == GameRoomType::Tutorial;
+        std::string creatureId;
+        float most = 0;
+        realm.Accounts.Update(id, [&](Account& account) {
+            OwnedCreature& owned = *std::ranges::find(account.Creatures, isTutorial, &OwnedCreature::IsTutorial);
+            owned.Health = owned.HealthMax / 2;
+            creatureId = owned.Id;
+            most = owned.HealthMax;
         });
-        ASSERT_NE(owned, account.Creatures.end());
-        const float hatched = owned->Health;
-        if (test.startsHealed)
-            realm.Accounts.Update(id, [&](Account& account) { account.Creature(owned->Id).Health = owned->HealthMax; });
-        const float start = test.startsHealed ? owned->HealthMax : hatched;
-
         const auto side = [&](float health) {
-            return RoomPlayerStateDto{.UserId = id, .Creatures = {{.Id = owned->Id, .HealthCurrent = health}}};
+            return RoomPlayerStateDto{.UserId = id, .Creatures = {{.Id = creatureId, .HealthCurrent = health}}};
         };
-        Settle(realm, {test.type}, Outcome::Won, side(start),
-               side(std::clamp(start + test.battleChange, 1.0f, owned->HealthMax)));
-
-        const float expected = test.expectedShare > 0 ? owned->HealthMax * test.expectedShare
-                                                      : hatched + std::min(test.battleChange, 0.0f);
-        EXPECT_FLOAT_EQ(realm.Accounts.Load(id).Creature(owned->Id).Health, expected);
+        Settle(realm, {test.type}, Outcome::Won, side(most / 2),
+               side(std::clamp(most / 2 + test.battleChange, 1.0f, most)));
+        EXPECT_FLOAT_EQ(realm.Accounts.Load(id).Creature(creatureId).Health, test.expected(most));
     }
 }
 

@@ -60,17 +60,24 @@ GameObject* Finger::Find(std::string_view path) const
 
 std::optional<Vector2> Finger::Reach(std::string_view path) const
 {
-    constexpr float Shares[] = {0.5f, 0.25f, 0.75f, 0.08f, 0.92f};
     for (const GameObject* target : FindAll(path))
     {
-        const UI::Rect bounds = target->GetComponent<UI::RectTransform>()->CanvasBounds();
-        for (const float y : Shares)
+        if (const std::optional<Vector2> point = Reach(*target))
+            return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> Finger::Reach(const GameObject& target) const
+{
+    constexpr float Shares[] = {0.5f, 0.25f, 0.75f, 0.08f, 0.92f};
+    const UI::Rect bounds = target.GetComponent<UI::RectTransform>()->CanvasBounds();
+    for (const float y : Shares)
+    {
+        for (const float x : Shares)
         {
-            for (const float x : Shares)
-            {
-                if (LandsOn(_engine.Get<UI::Manager>(), bounds.At({x, y}), *target))
-                    return bounds.At({x, y});
-            }
+            if (LandsOn(_engine.Get<UI::Manager>(), bounds.At({x, y}), target))
+                return bounds.At({x, y});
         }
     }
     return std::nullopt;

@@ -24,6 +24,7 @@ public:
 
     /// Whether a tap would reach it now.
     bool CanReach(std::string_view path) const { return Reach(path).has_value(); }
+    bool CanReach(const GameObject& target) const { return Reach(target).has_value(); }
 
     /// Waits until the control stands still within reach, and gives a point at which a tap reaches it.
     Vector2 Locate(std::string_view path);
@@ -49,6 +50,7 @@ public:
 private:
     std::vector<GameObject*> FindAll(std::string_view path) const;
     std::optional<Vector2> Reach(std::string_view path) const;
+    std::optional<Vector2> Reach(const GameObject& target) const;
     void ScrollTowards(GameObject& target);
     std::string Obstacle(std::string_view path) const;
     void Place(Vector2 point);

@@ -33,7 +33,7 @@ Account Account::Open(const Tables& tables, std::string name, DateTime now)
                     .Statistic = {.Level = tables.LevelAt(0).Level},
                     .LastDailyReward = yesterday};
 
-    // Some come hurt, so that healing can be tried at once.
+    // Some come hurt, so that healing can be tried at once. The tutorial's come whole, as its battle leaves them.
     const auto hatch = [&](const CreatureRow& row, bool isTutorial) {
         const float* share = gifts.HurtStarters.Find(row.Id);
         account.Creatures.push_back(Hatch(row, share ? *share : 1, isTutorial));

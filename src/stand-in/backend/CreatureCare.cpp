@@ -102,7 +102,7 @@ std::optional<std::string> ApplyReshuffle(const Realm& realm, Account& account, 
     if (!offer || !Contains(offer->AbilityIds, newId))
         throw Refusal(HttpStatus::Conflict, "That ability was not offered.");
 
-    if (const auto problem = creature.IsTutorial ? std::nullopt : realm.Money.TryPay(account, price))
+    if (const auto problem = realm.Money.TryPay(account, price))
         return problem;
     std::ranges::replace(creature.Abilities, oldId, newId);
     creature.Offers.clear();

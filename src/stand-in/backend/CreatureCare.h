@@ -3,7 +3,8 @@
 #include "stand-in/Realm.h"
 
 // What a player does for a creature between battles. Each runs inside `AccountStore::Update`, and throws a Refusal for
-// what is not allowed. The tutorial's creatures cost nothing, since the player does not keep them.
+// what is not allowed. A tutorial creature's level-up costs nothing, since the player does not keep it; its reshuffle
+// is paid for like any other.
 
 namespace Brackenvow::StandIn
 {

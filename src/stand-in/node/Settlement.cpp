@@ -99,7 +99,7 @@ Prize GainExperience(const Tables& tables, AccountStatisticDto& statistic, int e
     return prize;
 }
 
-void KeepWounds(const Tables& tables, const Matchup& matchup, Account& account, const RoomPlayerStateDto& before,
+void KeepWounds(const Tables& tables, Account& account, const RoomPlayerStateDto& before,
                 const RoomPlayerStateDto& after)
 {
     for (std::size_t i = 0; i < after.Creatures.size(); ++i)
@@ -108,15 +108,7 @@ void KeepWounds(const Tables& tables, const Matchup& matchup, Account& account, 
         const float change = after.Creatures[i].HealthCurrent - before.Creatures[i].HealthCurrent;
         OwnedCreature& creature = account.Creature(after.Creatures[i].Id);
         const float least = std::max(std::ceil(creature.HealthMax * tables.Economy.LeastHealthShare), 1.0f);
-        float most = creature.HealthMax;
-        if (matchup.Type == GameRoomType::Tutorial)
-        {
-            // The tour after the tutorial's battle teaches healing, so the battle's own heals do not outlast it: each
-            // creature leaves it no healthier than it came, nor than the wound it was hatched with.
-            const float* share = tables.Economy.NewAccount.HurtStarters.Find(creature.RowId);
-            most = std::min(creature.Health, share ? std::ceil(creature.HealthMax * *share) : creature.HealthMax);
-        }
-        creature.Health = std::min(std::max(creature.Health + change, least), most);
+        creature.Health = std::min(std::max(creature.Health + change, least), creature.HealthMax);
     }
 }
 
@@ -154,11 +146,11 @@ RoomStateActionRecieveReward Settle(Realm& realm, const Matchup& matchup, Outcom
             prize += MoveInRanks(realm.Content, account, hasWon);
         prize += GainExperience(realm.Content, account.Statistic, prize.Experience);
         reward = PayOut(realm.Content, account, prize);
-        // The tutorial's tour heals the wounds of its battle.
-        KeepWounds(realm.Content, matchup, account, before, after);
 
+        // The tutorial's battle is only practice: its creatures come out of it as they went in.
         if (matchup.Type == GameRoomType::Tutorial)
             return;
+        KeepWounds(realm.Content, account, before, after);
         ++account.Statistic.GamesPlayed;
         ++(hasWon ? account.Statistic.GamesWon : account.Statistic.GamesLost);
     });

@@ -63,7 +63,8 @@ void CreatureInfoView::OnStart()
 
 void CreatureInfoView::OnShow()
 {
-    PotionsContainerOnOnRequestUpdate();
+    // The tutorial shows how a potion is used, whatever the creature's health.
+    PopulatePotions([this] { return _currentGameData->IsTutorial || CanHeal(); });
     _slot->ShowCreatureModel();
     _staticDataService->GetCreatureLevels({Lifetime(), [this](const auto&) { UpdateCreatureButtons(); }});
 
@@ -155,16 +156,24 @@ bool CreatureInfoView::CanHeal() const
 
 void CreatureInfoView::PotionsContainerOnOnRequestUpdate()
 {
+    PopulatePotions([this] { return CanHeal(); });
+}
+
+void CreatureInfoView::PopulatePotions(std::function<bool()> canBeUsed)
+{
     _parts.PotionsContainer->PopulateContainer(
-        [this](auto reply) { _accountEquipmentService->GetAll(std::move(reply)); }, [this] { return CanHeal(); },
+        [this](auto reply) { _accountEquipmentService->GetAll(std::move(reply)); }, std::move(canBeUsed),
         /*isTutorial=*/false);
 }
 
 void CreatureInfoView::Heal(std::int64_t potionId)
 {
-    if (!CanHeal())
+    if (!Definition())
         return;
-    if (!_healing->TryBegin())
+    // Only shown: no request, and the health stays as it is, also at full health.
+    if (_currentGameData->IsTutorial)
+        return PlayHeal();
+    if (!CanHeal() || !_healing->TryBegin())
         return;
     // The strip has already counted the potion as gone, so after a failure it is filled again.
     _accountCreatureService->UseHealPotion(_slot->Data->CreatureId, {potionId},
@@ -266,10 +275,8 @@ void CreatureInfoView::OnReshuffle(const CreatureDto& definition)
 {
     if (!IsShowing(definition.Id))
         return;
-    // The tutorial's level-up was only pretended, and its reshuffle is free.
+    // The tutorial's level-up was only pretended.
     _slot->Data->HealthCurrent = std::min(_slot->Data->HealthCurrent, definition.HealthMax);
-    if (_currentGameData->IsTutorial)
-        _userService->GetCurrent();
     ShowDefinition(definition);
     UpdateCreatureButtons();
 }

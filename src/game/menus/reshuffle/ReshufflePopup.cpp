@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/data/CardVisualHolder.h"
-#include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/menus/account/Balances.h"
@@ -78,12 +77,7 @@ void ReshufflePopup::OnPrices(const std::vector<CreatureReshufflePriceDto>& tabl
             continue;
         _prices[offer] =
             (Offers[offer].Currency == CurrencyType::Coin ? row->CoinAmount : row->CrystalAmount).value_or(0);
-        // The tutorial's creatures are reshuffled for nothing, so the same reshuffle is not offered twice.
-        _parts.Offers[offer].CurrencyIcon->GetObject().SetActive(!IsFree());
-        if (offer > 0 && Offers[offer].Type == Offers[offer - 1].Type)
-            _parts.Offers[offer].Button->GetObject().SetActive(!IsFree());
-        _parts.Offers[offer].CurrencyText->SetText(IsFree() ? _localizationService->GetText("ID_PRICE_FREE")
-                                                            : FormatGrouped(*_prices[offer]));
+        _parts.Offers[offer].CurrencyText->SetText(FormatGrouped(*_prices[offer]));
     }
     UpdateButtons();
 }
@@ -93,13 +87,7 @@ void ReshufflePopup::UpdateButtons()
     for (std::size_t offer = 0; offer < OfferCount; ++offer)
         _parts.Offers[offer].Button->Interactable =
             !_buying->IsBusy() && _prices[offer] &&
-            (IsFree() ||
-             _userService->HasEnoughCurrency(Offers[offer].Currency == CurrencyType::Coin, _prices[offer]->ToInt64()));
-}
-
-bool ReshufflePopup::IsFree() const
-{
-    return _currentGameData->IsTutorial;
+            _userService->HasEnoughCurrency(Offers[offer].Currency == CurrencyType::Coin, _prices[offer]->ToInt64());
 }
 
 void ReshufflePopup::Request(std::size_t offer)

@@ -14,7 +14,6 @@ namespace Brackenvow
 class CardUIHolder;
 class LocalizationService;
 struct CardVisualHolder;
-struct CurrentGameData;
 
 namespace SDKWrappers
 {
@@ -91,7 +90,6 @@ private:
     void Show();
     void OnPrices(const std::vector<CreatureReshufflePriceDto>& table);
     void UpdateButtons();
-    bool IsFree() const;
     void Request(std::size_t offer);
     void OnCandidates(std::size_t offer, const std::vector<AbilityDto>& candidates);
     void Apply(std::size_t offer, const AbilityDto& ability);
@@ -108,7 +106,6 @@ private:
     Injected<SDKWrappers::StaticDataService> _staticDataService;
     Injected<SDKWrappers::AccountCreatureService> _accountCreatureService;
     Injected<LocalizationService> _localizationService;
-    Injected<CurrentGameData> _currentGameData;
     Injected<CardVisualHolder> _cardVisualHolder;
 };
 
