@@ -3,6 +3,7 @@
 #include "net/NetworkError.h"
 #include "net/WebSocketClient.h"
 #include "net/hub/HubProtocol.h"
+#include "shared-data/payload/HubMethods.h"
 #include "shared-data/payload/ObjectTransformHelper.h"
 #include "shared-data/rules/CaptureState.h"
 #include "shared-data/rules/RoomLookup.h"
@@ -449,19 +450,21 @@ TEST_F(Node, OneBadClientDisturbsNoOther)
     std::atomic<std::size_t> errors = 0;
     Net::WebSocketClient socket(
         {.Url = hub, .Headers = {{"Authorization", vandal.Client().Vars().Session().Authorization()}}},
-        {.OnMessage = [&](const std::string& text) { errors += text.find("room:error") != std::string::npos; }});
+        {.OnMessage = [&](const std::string& text) {
+            errors += text.find(HubMethods::RoomError) != std::string::npos;
+        }});
     const auto call = [](const char* method, Net::HubArguments arguments) {
         return Net::HubProtocol::Write({.Target = method, .Arguments = std::move(arguments)});
     };
     const Bytes cast = ObjectTransformHelper::ToByteArray(Attack("chomp"));
     const std::string messages[] = {"not json\x1e",
-                                    call("room:game:start", {}),
-                                    call("room:game:start", {std::nullopt}),
-                                    call("room:game:start", {Bytes{1, 2, 3}}),
-                                    call("room:game:start", {cast}),
-                                    call("room:game:action:apply-creature-ability", {cast}),
-                                    call("room:game:action:next-turn", {}),
-                                    call("room:game:reconnect", {}),
+                                    call(HubMethods::Start, {}),
+                                    call(HubMethods::Start, {std::nullopt}),
+                                    call(HubMethods::Start, {Bytes{1, 2, 3}}),
+                                    call(HubMethods::Start, {cast}),
+                                    call(HubMethods::ApplyCreatureAbility, {cast}),
+                                    call(HubMethods::NextTurn, {}),
+                                    call(HubMethods::Reconnect, {}),
                                     call("room:game:cheat", {})};
     socket.Send("{\"protocol\":\"json\",\"version\":1}\x1e");
     for (const std::string& message : messages)
