@@ -9,7 +9,7 @@ namespace Brackenvow::StandIn
 /// How long the node waits for things, on the server's clock.
 struct Timings
 {
-    /// The game counts these two down, in every room, the tutorial's too.
+    /// The lengths that the game counts down, in every room, the tutorial's too.
     TimeSpan Turn = TurnLengths::Turn;
     TimeSpan TurnAfterInactivity = TurnLengths::AfterInactivity;
     /// Lets a cast that left at the last moment arrive.
