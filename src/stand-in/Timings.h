@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "shared-data/rules/TurnLengths.h"
 
 namespace Brackenvow::StandIn
 {
@@ -8,11 +9,9 @@ namespace Brackenvow::StandIn
 /// How long the node waits for things, on the server's clock.
 struct Timings
 {
-    /// The game's countdown assumes these two.
-    TimeSpan Turn = std::chrono::seconds(30);
-    TimeSpan TurnAfterInactivity = std::chrono::seconds(10);
-    /// A newcomer reads a hint before each move of the tutorial, so its turns are long, however the last one went.
-    TimeSpan TutorialTurn = std::chrono::minutes(2);
+    /// The lengths that the game counts down, in every room, the tutorial's too.
+    TimeSpan Turn = TurnLengths::Turn;
+    TimeSpan TurnAfterInactivity = TurnLengths::AfterInactivity;
     /// Lets a cast that left at the last moment arrive.
     TimeSpan TurnGrace = std::chrono::seconds(1);
     /// This many turns in a row without an action end in the kick. The tutorial never kicks.

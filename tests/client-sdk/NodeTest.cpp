@@ -1,5 +1,6 @@
 #include "SdkTest.h"
 #include "base/EnumNames.h"
+#include "client-sdk/node/HubMethods.h"
 #include "client-sdk/node/HubPayload.h"
 #include "client-sdk/node/SignalRWrapper.h"
 #include "support/RawSocket.h"
@@ -126,12 +127,12 @@ protected:
     {
         ASSERT_TRUE(StartGame());
         ASSERT_EQ(Events.Take(), (Lines{"Connected", "-", "sent"}));
-        ASSERT_EQ(Server.Frames.Take(1), Lines{Call("room:game:start", Quoted(Request))});
+        ASSERT_EQ(Server.Frames.Take(1), Lines{Call(HubMethods::Start, Quoted(Request))});
     }
 
     void SendState(const RoomStateBundleDto& bundle)
     {
-        Server.Peer()->Send("room:game:update:state", EncodePayload(bundle));
+        Server.Peer()->Send(HubMethods::UpdateState, EncodePayload(bundle));
     }
 
     void ExpectEvents(const Lines& expected) { EXPECT_EQ(Events.Take(expected.size()), expected); }
@@ -172,9 +173,9 @@ TEST_F(NodeTest, CommandsReachTheNodeInOrder)
     game->NextTurn();
 
     EXPECT_EQ(Server.Frames.Take(5),
-              (Lines{Call("room:game:player:update:status", Quoted(UpdatePlayerStateDto{true})),
-                     Call("room:game:action:apply-creature-ability", Quoted(cast)), Call("room:game:action:next-turn"),
-                     Call("room:game:reconnect"), Call("room:game:player:leave", "null")}));
+              (Lines{Call(HubMethods::UpdateStatus, Quoted(UpdatePlayerStateDto{true})),
+                     Call(HubMethods::ApplyCreatureAbility, Quoted(cast)), Call(HubMethods::NextTurn),
+                     Call(HubMethods::Reconnect), Call(HubMethods::Leave, "null")}));
     EXPECT_EQ(Events.Take(), (Lines{"sent", "disconnecting", "Disconnected", "-", "-"}));
     EXPECT_FALSE(Nodes->Game());
 }
@@ -206,14 +207,14 @@ TEST_F(NodeTest, AWholeGameIsReportedInOrderAndEndsWithADisconnectFromTheHandler
     SendState(Cast("nobody", 70));
     ExpectEvents({"Y at 90 casts bite with 42 on XY Z", "UserAction", "UserAction"});
 
-    Server.Peer()->Send("room:game:update:state", {std::nullopt});
-    Server.Peer()->Send("room:game:update:state", {Bytes{1, 2, 3}});
-    Server.Peer()->Send("room:game:update:state", EncodePayload(RoomCurrentDto()));
+    Server.Peer()->Send(HubMethods::UpdateState, {std::nullopt});
+    Server.Peer()->Send(HubMethods::UpdateState, {Bytes{1, 2, 3}});
+    Server.Peer()->Send(HubMethods::UpdateState, EncodePayload(RoomCurrentDto()));
     SendState({.EventType = Type::UserAction});
     const RoomStateBundleDto crowded = Cast("X", 1);
     crowded.State->Players[1].Creatures.resize(1000);
     SendState(crowded);
-    Server.Peer()->Send("room:error", EncodePayload(ServerErrorDto{"late"}));
+    Server.Peer()->Send(HubMethods::RoomError, EncodePayload(ServerErrorDto{"late"}));
     SendState(Cast("Z", 60));
     ExpectEvents({"node error late", "room error late", "Z at 70 casts bite with 42 on XY Z", "UserAction"});
 
@@ -245,7 +246,7 @@ TEST_F(NodeTest, DisconnectsWhenThePlayersRoomDisappears)
     Connect();
     for (const Net::HubArguments& room :
          {Net::HubArguments(1), Net::HubArguments(1), EncodePayload(RoomCurrentDto{"r"}), Net::HubArguments(1)})
-        Server.Peer()->Send("room:current", room);
+        Server.Peer()->Send(HubMethods::CurrentRoom, room);
     ExpectEvents({"no room", "no room", "room r", "no room", "disconnecting", "Disconnected", "-", "-"});
 }
 

@@ -16,6 +16,7 @@
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/creature-info/CreatureInfoView.h"
 #include "game/menus/creatures/CreatureOnMainMenu.h"
+#include "shared-data/rules/TurnLengths.h"
 
 namespace Brackenvow::Testing
 {
@@ -428,16 +429,16 @@ TEST_F(TutorialTour, ThePartyStageGreysTheControlsItHoldsOutOfReach)
 
 using Newcomer = WithTutorial<Journey>;
 
-/// The whole tutorial on the node's own turn clock, with a long read before every move of the battle: every creature
-/// casts its first card at an enemy, as the hints say, and then the turn is ended.
+/// The whole tutorial on the node's own turn clock, with a read before every move of the battle: every creature casts
+/// its first card at an enemy, as the hints say, and then the turn is ended.
 TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
 {
     ReachTheStartButton({.Backend = {.Times = PatientTimings()}});
     Tap({"StartGame"});
     const auto isAlive = [](const auto& creature) { return creature->IsAlive(); };
-    // The last blow may be still on its way.
+    // Before each of three casts and the end of the turn, with time to spare. The last blow may be still on its way.
     const auto read = [this] {
-        App->Engine().Run(10);
+        App->Engine().Run(TotalSeconds(TurnLengths::Turn) / 5);
         return !App->IsIn<GameOverState>();
     };
     while (App->AwaitOwnTurn())
@@ -476,6 +477,47 @@ TEST_F(Newcomer, WinsTheWholeTutorialAtAReadersPace)
     Tap({"CreatureSelection/Card 1", "Heal", "Potion 1/Use", "Abilities", "LevelUp", "Ability 2",
          "ReshufflePopup/Close"});
     ExpectAnOrdinaryMenu();
+}
+
+/// A newcomer who only reads: each turn runs out when its countdown says, the whole turn at first and less after an
+/// idle one, as in any battle. The battle that is lost so leads on to the tour all the same, with words of its own.
+TEST_F(Newcomer, WhoOnlyReadsSeesEachTurnRunOutWhenTheCountdownSaysAndIsLedOnAfterTheLoss)
+{
+    ReachTheStartButton({.Backend = {.Times = PatientTimings()}});
+    Tap({"StartGame"});
+    const SteppedClock& clock = App->Engine().GetClock();
+    // The node's grace, and how far the game may run ahead of its word on a busy machine.
+    const double lateness = TotalSeconds(StandIn::Timings().TurnGrace) + 2;
+    TimeSpan length = TurnLengths::Turn;
+    while (App->AwaitOwnTurn())
+    {
+        const int turn = Battle().CurrentTurn.Value();
+        const auto isPast = [&] { return !App->IsIn<PlayerTurnState>() || Battle().CurrentTurn.Value() != turn; };
+        App->Engine().Step();
+        // The turn may begin once the computer's last cast has been shown, which gives more than the whole length.
+        const TimeSpan sinceStart = clock.UtcNow() - Battle().Room->State()->TurnStartedAtUtc;
+        EXPECT_NEAR(Battle().CurrentTurnTime.Value(), TotalSeconds(length - sinceStart), 0.05) << "turn " << turn;
+
+        float shown = Battle().CurrentTurnTime.Value();
+        App->Await("the turn to run out", [&] {
+            if (isPast())
+                return true;
+            shown = Battle().CurrentTurnTime.Value();
+            return false;
+        });
+        EXPECT_LT(shown, 0.05) << "Turn " << turn << " ended while the countdown still showed time.";
+        EXPECT_GT(shown, -lateness) << "Turn " << turn << " went on after the countdown had run out.";
+        length = TurnLengths::AfterInactivity;
+    }
+
+    AwaitHint("ID_RESULT_TUTORIAL_LOST");
+    EXPECT_FALSE(App->Shows(Text("ID_RESULT_MISSION_LOST")));
+    App->Engine().Step(60);
+    App->Engine().Screenshot("tutorial-lost-by-a-reader");
+    Tap({"Continue"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_CREATURE_AFTER_LOSS");
+    Tap({"CreatureSelection/Card 1"});
+    App->Hand().Locate("Heal");
 }
 
 /// A potion that the tutorial does not lend is for sale on the strip, and its popup opens over the tour: the hint and

@@ -1,6 +1,7 @@
 #include "common/Eventually.h"
 #include "net/WebSocketClient.h"
 #include "net/hub/HubProtocol.h"
+#include "shared-data/payload/HubMethods.h"
 #include "support/backend/RawHubClient.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
@@ -67,7 +68,7 @@ std::string Repeat(const std::string& text, int count)
 const std::string Hello = "{\"protocol\":\"json\",\"version\":1}\x1e";
 
 /// "Not in a room" for a player who is in none, as fast as the node can say it.
-const std::string Refused = Call("room:game:action:next-turn");
+const std::string Refused = Call(HubMethods::NextTurn);
 
 /// A player's hub connection that says what no game client would. It writes down, as "<name>: <what>", each call that
 /// it hears, "done <id>" for a completion, "closed <error>" for the hub's close, and "gone" for the end.
@@ -120,14 +121,14 @@ TEST_F(HubIntake, ABurstOfRefusedCallsEarnsOneRefusal)
     TestBackend host(Time);
     HandMadeHub vandal(host, Heard, "vandal");
 
-    vandal.Send(Repeat(Refused, 50) + Call("room:game:reconnect", "first"));
+    vandal.Send(Repeat(Refused, 50) + Call(HubMethods::Reconnect, "first"));
     ASSERT_TRUE(Heard.Await("vandal: done first"));
     EXPECT_EQ(Heard.Count("vandal: room:error"), 1);
 
     // Each burst has its own, and a malformed call is refused as well.
-    vandal.Send("not json\x1e" + Refused + Call("room:game:reconnect", "second"));
+    vandal.Send("not json\x1e" + Refused + Call(HubMethods::Reconnect, "second"));
     ASSERT_TRUE(Heard.Await("vandal: done second"));
-    vandal.Send(Call("room:game:reconnect", "third"));
+    vandal.Send(Call(HubMethods::Reconnect, "third"));
     ASSERT_TRUE(Heard.Await("vandal: done third"));
     EXPECT_EQ(Heard.Count("vandal: room:error"), 3);
 }
@@ -139,8 +140,8 @@ TEST_F(HubIntake, AConnectionThatSendsMoreThanItsBudgetIsClosedAndNoOtherIs)
     HandMadeHub greedy(host, Heard, "greedy");
 
     // The handshake is one message of the budget.
-    thrifty.Send(Repeat(Refused, 10) + Call("room:game:reconnect", "last"));
-    greedy.Send(Repeat(Refused, 11) + Call("room:game:reconnect", "last"));
+    thrifty.Send(Repeat(Refused, 10) + Call(HubMethods::Reconnect, "last"));
+    greedy.Send(Repeat(Refused, 11) + Call(HubMethods::Reconnect, "last"));
 
     ASSERT_TRUE(Heard.Await("greedy: gone"));
     EXPECT_EQ(Heard.Count("greedy: closed The connection sent more messages than the hub takes."), 1);
@@ -158,9 +159,9 @@ TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)
     ASSERT_TRUE(Heard.Await("bystander: room:current"));
 
     // As much as one frame may hold.
-    flooder.Send(Repeat(Refused, 15'000) + Call("room:game:reconnect", "flood"));
+    flooder.Send(Repeat(Refused, 15'000) + Call(HubMethods::Reconnect, "flood"));
     ASSERT_TRUE(Heard.Await("flooder: room:error"));
-    bystander.Send(Call("room:game:reconnect", "mine"));
+    bystander.Send(Call(HubMethods::Reconnect, "mine"));
 
     ASSERT_TRUE(Heard.Await("flooder: done flood"));
     ASSERT_TRUE(Heard.Await("bystander: done mine"));
@@ -182,9 +183,9 @@ TEST_F(HubIntake, AClientThatReadsNothingIsCutWhenItsQueueIsFull)
     EXPECT_TRUE(Eventually([&] { return !deaf.SendFrame("{\"type\":6}\x1e"); }));
     const std::optional<std::string> heard = deaf.ReadToTheEnd();
     ASSERT_TRUE(heard);
-    EXPECT_THAT(*heard, testing::HasSubstr("room:error"));
+    EXPECT_THAT(*heard, testing::HasSubstr(HubMethods::RoomError));
 
-    reader.Send(Refused + Call("room:game:reconnect", "after"));
+    reader.Send(Refused + Call(HubMethods::Reconnect, "after"));
     EXPECT_TRUE(Heard.Await("reader: done after"));
     EXPECT_EQ(Heard.Count("reader: room:error"), 1);
 }

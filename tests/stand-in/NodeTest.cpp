@@ -3,9 +3,11 @@
 #include "net/NetworkError.h"
 #include "net/WebSocketClient.h"
 #include "net/hub/HubProtocol.h"
+#include "shared-data/payload/HubMethods.h"
 #include "shared-data/payload/ObjectTransformHelper.h"
 #include "shared-data/rules/CaptureState.h"
 #include "shared-data/rules/RoomLookup.h"
+#include "shared-data/rules/TurnLengths.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
 
@@ -210,28 +212,63 @@ TEST_F(Node, RefusesBadCastsAndChangesNothing)
 
 TEST_F(Node, TurnsRunOutAndThreeIdleOnesEndInTheKick)
 {
+    const TimeSpan grace = Timings().TurnGrace;
     BeginMatch();
-    EXPECT_EQ(TurnAfter(29s), 1);
+    EXPECT_EQ(TurnAfter(TurnLengths::Turn - 1s), 1);
     First->Cast(Attack("chomp"));
     EXPECT_EQ(TurnAfter(5s), 1) << "the animation's time is given back";
     EXPECT_EQ(TurnAfter(1s), 2);
 
-    for (const TimeSpan length : {TimeSpan(30s), TimeSpan(10s)})
+    for (const TimeSpan length : {TimeSpan(TurnLengths::Turn), TimeSpan(TurnLengths::AfterInactivity)})
     {
         Second->Game().NextTurn();
         const int turn = TurnAfter(0s);
         Second->AwaitTurn(turn);
         EXPECT_EQ(TurnAfter(length), turn);
-        EXPECT_EQ(TurnAfter(1s), turn + 1);
+        EXPECT_EQ(TurnAfter(grace), turn + 1);
     }
     Second->Game().NextTurn();
     Second->Drain();
-    Host.Advance(11s);
+    Host.Advance(TurnLengths::AfterInactivity + grace);
 
     First->Await([&] { return First->Heard.WasKicked; });
     Second->Await([&] { return Second->Heard.HasEnded; });
     EXPECT_EQ(Second->Heard.Reward.value().WonPlayerId, Second->Id());
     EXPECT_EQ(First->Account().Statistic->GamesLost, 1);
+}
+
+/// A newcomer who only reads the tutorial's hints has the same turns as anyone, and is never kicked for it.
+TEST_F(Node, TheTutorialsTurnsRunOutLikeAnyOtherButIdleOnesAreNeverKicked)
+{
+    const Timings timings;
+    Ann.Start({Tutorial});
+    Ann.GetReady();
+    Ann.AwaitTurn(1);
+    TimeSpan length = TurnLengths::Turn;
+    for (int idle = 0; idle < timings.InactiveTurnsToKick; ++idle)
+    {
+        for (int second = 0; second < 120 && !Ann.IsMyTurn(); ++second)
+        {
+            Host.Advance(1s);
+            Ann.Drain();
+        }
+        ASSERT_TRUE(Ann.IsMyTurn()) << idle;
+        ASSERT_FALSE(Ann.Heard.HasEnded) << idle;
+        const auto state = Ann.Room()->State();
+        const int turn = state->Turn;
+        // It may begin once the computer's last cast has been shown.
+        const TimeSpan left = state->TurnStartedAtUtc + length - Time.UtcNow();
+
+        Host.Advance(left);
+        Ann.Drain();
+        EXPECT_EQ(Ann.Room()->State()->Turn, turn) << idle;
+        Host.Advance(timings.TurnGrace);
+        Ann.Drain();
+        EXPECT_EQ(Ann.Room()->State()->Turn, turn + 1) << idle;
+        length = TurnLengths::AfterInactivity;
+    }
+    EXPECT_FALSE(Ann.Heard.WasKicked);
+    EXPECT_FALSE(Ann.Heard.HasEnded);
 }
 
 TEST_F(Node, OneWhoLeavesLosesAndHearsOnlyThatThereIsNoRoom)
@@ -449,19 +486,21 @@ TEST_F(Node, OneBadClientDisturbsNoOther)
     std::atomic<std::size_t> errors = 0;
     Net::WebSocketClient socket(
         {.Url = hub, .Headers = {{"Authorization", vandal.Client().Vars().Session().Authorization()}}},
-        {.OnMessage = [&](const std::string& text) { errors += text.find("room:error") != std::string::npos; }});
+        {.OnMessage = [&](const std::string& text) {
+            errors += text.find(HubMethods::RoomError) != std::string::npos;
+        }});
     const auto call = [](const char* method, Net::HubArguments arguments) {
         return Net::HubProtocol::Write({.Target = method, .Arguments = std::move(arguments)});
     };
     const Bytes cast = ObjectTransformHelper::ToByteArray(Attack("chomp"));
     const std::string messages[] = {"not json\x1e",
-                                    call("room:game:start", {}),
-                                    call("room:game:start", {std::nullopt}),
-                                    call("room:game:start", {Bytes{1, 2, 3}}),
-                                    call("room:game:start", {cast}),
-                                    call("room:game:action:apply-creature-ability", {cast}),
-                                    call("room:game:action:next-turn", {}),
-                                    call("room:game:reconnect", {}),
+                                    call(HubMethods::Start, {}),
+                                    call(HubMethods::Start, {std::nullopt}),
+                                    call(HubMethods::Start, {Bytes{1, 2, 3}}),
+                                    call(HubMethods::Start, {cast}),
+                                    call(HubMethods::ApplyCreatureAbility, {cast}),
+                                    call(HubMethods::NextTurn, {}),
+                                    call(HubMethods::Reconnect, {}),
                                     call("room:game:cheat", {})};
     socket.Send("{\"protocol\":\"json\",\"version\":1}\x1e");
     for (const std::string& message : messages)

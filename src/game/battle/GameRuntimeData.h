@@ -3,6 +3,7 @@
 #include "game/battle/TeamsContainer.h"
 #include "shared-data/rules/GamePlayObservableVariable.h"
 #include "shared-data/rules/IGamePlayState.h"
+#include "shared-data/rules/TurnLengths.h"
 
 namespace Brackenvow
 {
@@ -12,9 +13,7 @@ class GameRuntimeData
 {
 public:
     /// In seconds.
-    static constexpr float TurnTime = 30;
-    /// Of each turn of the tutorial's battle, the same as the node's.
-    static constexpr float TutorialTurnTime = 120;
+    static constexpr float TurnTime = std::chrono::duration<float>(TurnLengths::Turn).count();
 
     /// The player whose turn it is. Not before both sides have been built.
     Player& CurrentPlayer() const { return *(IsEnemyTurn.Value() ? Teams.EnemyTeam : Teams.PlayerTeam).Players.at(0); }

@@ -1,6 +1,7 @@
 #include "stand-in/node/GameNode.h"
 
 #include "base/Log.h"
+#include "shared-data/payload/HubMethods.h"
 #include "shared-data/payload/ObjectTransformHelper.h"
 #include "shared-data/payload/PayloadError.h"
 #include "stand-in/Refusal.h"
@@ -111,17 +112,17 @@ int GameNode::FreeSlots() const
 
 void GameNode::Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments)
 {
-    if (method == "room:game:start")
+    if (method == HubMethods::Start)
         Start(line, PayloadOf<StartGameDto>(arguments));
-    else if (method == "room:game:reconnect")
+    else if (method == HubMethods::Reconnect)
         Rejoin(line);
-    else if (method == "room:game:player:leave")
+    else if (method == HubMethods::Leave)
         Leave(line);
-    else if (method == "room:game:player:update:status")
+    else if (method == HubMethods::UpdateStatus)
         RoomOf(line).SetReady(line->UserId, PayloadOf<UpdatePlayerStateDto>(arguments).ReadyForGame);
-    else if (method == "room:game:action:apply-creature-ability")
+    else if (method == HubMethods::ApplyCreatureAbility)
         RoomOf(line).Cast(line->UserId, PayloadOf<GameApplyCreatureAbilityDto>(arguments));
-    else if (method == "room:game:action:next-turn")
+    else if (method == HubMethods::NextTurn)
         RoomOf(line).PassTurn(line->UserId);
     else
         throw Refusal(ErrorType::PlayerIncorrectAction, "The hub has no such method.");

@@ -1,5 +1,6 @@
 #include "stand-in/node/Line.h"
 
+#include "shared-data/payload/HubMethods.h"
 #include "shared-data/payload/ObjectTransformHelper.h"
 
 namespace Brackenvow::StandIn
@@ -9,17 +10,17 @@ using ObjectTransformHelper::ToByteArray;
 
 void Line::SendCurrentRoom(const std::optional<RoomCurrentDto>& room)
 {
-    Send("room:current", room ? Net::HubArgument(ToByteArray(*room)) : std::nullopt);
+    Send(HubMethods::CurrentRoom, room ? Net::HubArgument(ToByteArray(*room)) : std::nullopt);
 }
 
 void Line::SendState(const RoomStateBundleDto& bundle)
 {
-    Send("room:game:update:state", ToByteArray(bundle));
+    Send(HubMethods::UpdateState, ToByteArray(bundle));
 }
 
 void Line::SendError(ErrorType type, const std::string& message)
 {
-    Send("room:error", ToByteArray(ServerErrorDto{.Message = message, .Type = type}));
+    Send(HubMethods::RoomError, ToByteArray(ServerErrorDto{.Message = message, .Type = type}));
 }
 
 void Line::Refuse(ErrorType type, const std::string& message)

@@ -149,10 +149,8 @@ DateTime Room::Deadline() const
         return _computerMovesAt;
 
     const bool wasInactive = _battle.Rules().ForwardPlayerRef()->InactiveTurns() > 0;
-    const TimeSpan allowed = _matchup.Type == GameRoomType::Tutorial ? _timings.TutorialTurn
-                             : wasInactive                           ? _timings.TurnAfterInactivity
-                                                                     : _timings.Turn;
-    return _battle.Rules().State()->TurnStartedAtUtc + allowed + _timings.TurnGrace;
+    return _battle.Rules().State()->TurnStartedAtUtc + (wasInactive ? _timings.TurnAfterInactivity : _timings.Turn) +
+           _timings.TurnGrace;
 }
 
 void Room::OnDeadline()

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/ProgressBar.h"
 #include "engine/ui/views/Tag.h"
 #include "game/battle/ui/GameResultPopupUI.h"
+#include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/foundation/ui/UiIds.h"
 #include "support/ScreenTexts.h"
@@ -98,17 +99,31 @@ TEST_P(Looks, OfTheResultPopups)
         {.Icon = "soft_currency", .Count = 1500},
         {.IsExperience = true, .Prefix = R"(<color="blue">XP </color>)", .Count = 250},
         {.Icon = "potion_small", .Count = 2}};
-    const std::tuple<const char*, bool, GameMode> results[] = {{"MissionWonPopup", false, GameMode::PVE},
-                                                               {"MissionLostPopup", true, GameMode::PVE},
-                                                               {"MatchWonPopup", false, GameMode::PVPRanked},
-                                                               {"MatchLostPopup", true, GameMode::PVPRanked}};
-    for (const auto& [name, isLost, mode] : results)
+    struct Result
     {
+        const char* Name;
+        bool IsLost;
+        GameMode Mode;
+        bool IsTutorial = false;
+    };
+    const Result results[] = {{"MissionWonPopup", false, GameMode::PVE},
+                              {"MissionLostPopup", true, GameMode::PVE},
+                              {"MissionLostPopup", true, GameMode::PVE, /*IsTutorial=*/true},
+                              {"MatchWonPopup", false, GameMode::PVPRanked},
+                              {"MatchLostPopup", true, GameMode::PVPRanked}};
+    CurrentGameData& match = App->Get<CurrentGameData>();
+    const std::string missionLost = App->Get<LocalizationService>().GetText("ID_RESULT_MISSION_LOST");
+    for (const auto& [name, isLost, mode, isTutorial] : results)
+    {
+        match.IsTutorial = isTutorial;
         GameObject& popup = RaisePopup::RaiseWithArgs<GameResultPopupUI>(App->Get<Container>(), name,
                                                                          GameResultArgs{isLost, mode, rewards})
                                 .GetObject();
         App->Engine().Run(4);
-        Show(name);
+        Show(isTutorial ? std::string("Tutorial") + name : name);
+        // The tutorial leads on to its tour whatever the outcome, so it offers no second try.
+        if (isLost && mode == GameMode::PVE)
+            EXPECT_EQ(App->Shows(missionLost), !isTutorial) << name;
 
         // From nothing: 250 points of experience are two levels and a half, and a ranked win a quarter of the first
         // rank.

@@ -140,7 +140,10 @@ TEST(Popups, AreShownWithTheirSoundsAndThenGivenTheirArguments)
     };
     struct Notice : Component
     {
-        void Initialize(const std::string& text) { Played->Heard += text; }
+        void Initialize(const std::string& text)
+        {
+            Played->Heard += (GetObject().GetComponent<UI::Popup>()->IsShown() ? "" : "unseen ") + text;
+        }
         Injected<Sounds> Played;
     };
 
@@ -149,15 +152,29 @@ TEST(Popups, AreShownWithTheirSoundsAndThenGivenTheirArguments)
                                            UI::Node(root).AsPopup();
                                            root.AddComponent<Notice>();
                                        }});
-    Container& scope = engine.Load([](Scene& scene) { scene.GetScope().BindNew<Sounds, IPopupSounds>(); }).GetScope();
+    Handle<RaisePopup> opener;
+    Container& scope = engine
+                           .Load([&](Scene& scene) {
+                               scene.GetScope().BindNew<Sounds, IPopupSounds>();
+                               opener = scene.CreateObject("Opener").AddComponent<RaisePopup>("Notice");
+                           })
+                           .GetScope();
 
-    const Handle<Notice> notice = RaisePopup::RaiseWithArgs<Notice>(scope, "Notice", "hello ");
-    Finger(engine).Back();
-    ASSERT_TRUE(engine.RunUntil([&] { return !notice; }));
+    // By name, and as the component that stands for the popup.
+    const std::function<Notice&(const std::string&)> raises[] = {
+        [&](const std::string& text) -> Notice& { return RaisePopup::RaiseWithArgs<Notice>(scope, "Notice", text); },
+        [&](const std::string& text) -> Notice& { return opener->RaiseWithArgs<Notice>(text); },
+    };
+    for (const auto& raise : raises)
+    {
+        const Handle<Notice> notice = raise("hello ");
+        Finger(engine).Back();
+        ASSERT_TRUE(engine.RunUntil([&] { return !notice; }));
+    }
 
     EXPECT_THAT([&] { RaisePopup::Raise(scope, "Nothing"); },
                 testing::ThrowsMessage<std::exception>("Popup not found"));
-    EXPECT_EQ(scope.Resolve<Sounds>().Heard, "show hello hide ");
+    EXPECT_EQ(scope.Resolve<Sounds>().Heard, "show hello hide show hello hide ");
 }
 
 } // namespace

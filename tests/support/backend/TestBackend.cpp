@@ -35,7 +35,6 @@ StandIn::Timings InstantTimings()
 {
     return {.Turn = Forever,
             .TurnAfterInactivity = Forever,
-            .TutorialTurn = Forever,
             .MeleePhase = {},
             .RangedPhase = {},
             .Thinking = {},

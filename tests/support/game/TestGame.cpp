@@ -49,7 +49,7 @@ T* FindOnRoots(World& world)
 StandIn::Timings UnhurriedTimings()
 {
     StandIn::Timings timings = PatientTimings();
-    timings.Turn = timings.TurnAfterInactivity = timings.TutorialTurn = std::chrono::days(30);
+    timings.Turn = timings.TurnAfterInactivity = std::chrono::days(30);
     return timings;
 }
 

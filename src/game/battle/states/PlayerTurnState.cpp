@@ -16,6 +16,7 @@
 #include "game/services/matchmaking/GameMultiplayerService.h"
 #include "game/services/settings/VibrationService.h"
 #include "shared-data/rules/IGamePlayRoom.h"
+#include "shared-data/rules/TurnLengths.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +27,7 @@ namespace
 {
 
 /// What is left of a turn to a player who let the last one run out.
-constexpr float InactiveTurnTime = 10;
+constexpr float InactiveTurnTime = std::chrono::duration<float>(TurnLengths::AfterInactivity).count();
 constexpr float WarningTime = 10;
 
 /// The same loops and phases with each creature's id in its place.
@@ -156,9 +157,7 @@ void PlayerTurnState::UpdateTimer()
     if (_isWaitingForTurnChange || !room)
         return;
     const TimeSpan elapsed = Scheduler::Current().GetClock().UtcNow() - room->State()->TurnStartedAtUtc;
-    const float allowed = room->Snapshot()->Type == GameRoomType::Tutorial ? GameRuntimeData::TutorialTurnTime
-                          : _player.Core->InactiveTurns() > 0              ? InactiveTurnTime
-                                                                           : GameRuntimeData::TurnTime;
+    const float allowed = _player.Core->InactiveTurns() > 0 ? InactiveTurnTime : GameRuntimeData::TurnTime;
     const float remaining = allowed - static_cast<float>(TotalSeconds(elapsed));
     RuntimeData->CurrentTurnTime.SetValue(remaining);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/views/Popup.h"
@@ -7,6 +8,15 @@
 
 namespace Brackenvow
 {
+
+namespace Detail
+{
+/// Whether the arguments begin with a container, as those of a raise by name do.
+template <class... Args>
+constexpr bool NamesAScope = false;
+template <class First, class... Rest>
+constexpr bool NamesAScope<First, Rest...> = std::is_base_of_v<Container, std::remove_cvref_t<First>>;
+} // namespace Detail
 
 /// Opens a popup by name, with its sounds. As a component it stands for one popup, which its button opens if it has
 /// one. A name that is not registered fails with "Popup not found".
@@ -30,6 +40,14 @@ public:
             throw std::logic_error("The popup \"" + name + "\" lacks the component that takes its arguments.");
         content->Initialize(std::forward<Args>(args)...);
         return *content;
+    }
+
+    /// The same for this component's own popup.
+    template <class Content, class... Args>
+        requires(!Detail::NamesAScope<Args...>)
+    Content& RaiseWithArgs(Args&&... args) const
+    {
+        return RaiseWithArgs<Content>(GetObject().GetScope(), _popupLink, std::forward<Args>(args)...);
     }
 
 private:

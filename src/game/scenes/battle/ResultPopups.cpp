@@ -1,9 +1,11 @@
 #include "game/scenes/battle/ResultPopups.h"
 
+#include "base/Container.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "engine/ui/views/Popups.h"
 #include "game/battle/ui/GameResultPopupUI.h"
 #include "game/battle/ui/GameResultRewardUI.h"
+#include "game/foundation/data/CurrentGameData.h"
 #include "game/scenes/theme/PopupFrame.h"
 
 namespace Brackenvow
@@ -22,11 +24,13 @@ struct Result
     const char* Name;
     const char* Message;
     bool IsWon;
+    /// In place of `Message` after the tutorial's battle, which leads on to the tour whatever its outcome.
+    const char* TutorialMessage = nullptr;
 };
 
 constexpr Result Results[] = {
     {"MissionWonPopup", "ID_RESULT_MISSION_WON", true},
-    {"MissionLostPopup", "ID_RESULT_MISSION_LOST", false},
+    {"MissionLostPopup", "ID_RESULT_MISSION_LOST", false, "ID_RESULT_TUTORIAL_LOST"},
     {"MatchWonPopup", "ID_RESULT_MATCH_WON", true},
     {"MatchLostPopup", "ID_RESULT_MATCH_LOST", false},
 };
@@ -74,7 +78,9 @@ void BuildResultPopup(GameObject& root, const Result& result)
     const Node content = frame.Content.Column({.Spacing = 12});
     Theme::AddIcon(content.Child("Emblem").Size(result.IsWon ? 84 : 104), result.IsWon ? "ui_trophy" : "ui_skull",
                    result.IsWon ? Theme::Amber : Theme::Sage);
-    Theme::AddLabel(content.Child("Message").Size(490, result.IsWon ? 32 : 60), result.Message, Theme::Body);
+    const bool isTutorial = result.TutorialMessage && root.GetScope().Resolve<CurrentGameData>().IsTutorial;
+    Theme::AddLabel(content.Child("Message").Size(490, result.IsWon ? 32 : 60),
+                    isTutorial ? result.TutorialMessage : result.Message, Theme::Body);
 
     auto& popup =
         root.AddComponent<GameResultPopupUI>(result.IsWon ? BuildSpoils(content) : GameResultPopupUI::Parts());

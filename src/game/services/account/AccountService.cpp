@@ -35,9 +35,9 @@ std::optional<DateTime> AccountService::GrantedDailyRewardClaim(const std::strin
 
 std::function<void(const AccountDto&)> AccountService::RefreshingUser(Reply<const AccountDto&> reply)
 {
+    // A user that cannot be fetched is logged by the user service, and then neither the answer nor a failure comes.
     return [this, reply](const AccountDto& account) {
-        const auto answer = [reply, account] { reply(account); };
-        Users.GetCurrent({{}, [answer](const CurrentUserDto&) { answer(); }, answer});
+        Users.GetCurrent({{}, [reply, account](const CurrentUserDto&) { reply(account); }});
     };
 }
 

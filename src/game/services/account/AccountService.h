@@ -7,8 +7,8 @@
 namespace Brackenvow::SDKWrappers
 {
 
-/// Changes to the account itself. Each answers once the signed-in user has been refreshed too, or has failed to be:
-/// the change has been made either way.
+/// Changes to the account itself. Each answers once the signed-in user has been refreshed too. If the server refuses
+/// the change, the failure is reported; if it grants the change but the user cannot be fetched after it, nothing is.
 class AccountService final : public ClientService
 {
 public:
