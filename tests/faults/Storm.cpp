@@ -49,10 +49,10 @@ void Storm::OnTimePassed()
     if (_outageEnd || connection == HubConnectionState::Reconnecting || (!isLinkSteady && !_mayStrikeSoon))
         return;
     if (now >= _nextStrike && _game.Backend().Proxy().BytesCarried() >= _bytesAtNextStrike)
-        Strike(now);
+        Strike(now, isLinkSteady);
 }
 
-void Storm::Strike(TimeSpan now)
+void Storm::Strike(TimeSpan now, bool isLinkSteady)
 {
     ++_faults;
     if (_dice.OneIn(2))
@@ -69,9 +69,10 @@ void Storm::Strike(TimeSpan now)
         Log::Info(_isBlackout ? "Storm: a blackout" : "Storm: an outage");
         _game.Backend().Proxy().Cut();
     }
-    // Some strike while the game is still picking itself up.
+    // Some strike while the game is still picking itself up, but never twice in a row: the game counts a link lost so
+    // soon as a failed attempt, and enough of them run out its whole schedule of attempts however short each outage.
     const bool isSoon = _dice.OneIn(3);
-    _mayStrikeSoon = isSoon;
+    _mayStrikeSoon = isSoon && isLinkSteady;
     _nextStrike = _outageEnd.value_or(now) + FromSeconds(_dice.Between(0, isSoon ? 1 : LongestCalm));
     _bytesAtNextStrike = _game.Backend().Proxy().BytesCarried() + (isSoon ? 0 : _dice.Below(MostBytesInCalm));
 }

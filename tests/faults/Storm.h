@@ -22,7 +22,7 @@ public:
 
 private:
     void OnTimePassed();
-    void Strike(TimeSpan now);
+    void Strike(TimeSpan now, bool isLinkSteady);
     HubConnectionState NodeConnection() const;
 
     TestGame& _game;

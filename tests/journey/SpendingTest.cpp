@@ -4,7 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/localization/LocalizationService.h"
 #include "game/foundation/ui/RaisePopup.h"
-#include "game/menus/controls/SpendingGuard.h"
+#include "game/foundation/ui/SpendingGuard.h"
 #include "game/menus/creature-info/CreatureInfoView.h"
 #include "game/menus/reshuffle/ReshufflePremiumResultPopup.h"
 

@@ -186,9 +186,17 @@ TEST_F(WalletJourney, TheAllowanceButtonApprovesAHundredCoinsOnTheChain)
     contract->ContractAddress = token;
     contract->SenderAddress = Spender.ToString();
 
-    game.Hand().Tap("Coins/Allowance");
+    // A double tap asks the wallet once.
+    const auto requests = [&] { return _peer.Do("state")["requests"].Items().size(); };
+    const std::size_t before = requests();
+    const Vector2 allowance = game.AwaitUsable("Coins/Allowance");
+    game.Hand().Tap(allowance);
+    game.Hand().Tap(allowance);
+    game.Engine().Screenshot("wallet-allowance-asked");
     AwaitPeer("the approval", [&] { return _peer.Do("allowance", Spender.ToString()).Text() != "0"; });
     EXPECT_EQ(_peer.Do("allowance", Spender.ToString()).Text(), "100000000000000000000");
+    game.AwaitUsable("Coins/Allowance");
+    EXPECT_EQ(requests(), before + 1);
     game.AwaitText("100(350)");
     game.Engine().Screenshot("wallet-allowance");
     EXPECT_THAT(game.Logged.Problems(), testing::IsEmpty());

@@ -39,13 +39,6 @@ public:
         return std::ranges::count(_lines, line);
     }
 
-    /// Where it was first heard; the end if it never was.
-    std::ptrdiff_t IndexOf(const std::string& line) const
-    {
-        const std::lock_guard lock(_mutex);
-        return std::ranges::find(_lines, line) - _lines.begin();
-    }
-
 private:
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;
@@ -158,14 +151,17 @@ TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)
     HandMadeHub bystander(host, Heard, "bystander");
     ASSERT_TRUE(Heard.Await("bystander: room:current"));
 
-    // As much as one frame may hold.
-    flooder.Send(Repeat(Refused, 15'000) + Call(HubMethods::Reconnect, "flood"));
+    // As much as one frame may hold; the call behind it is read once the whole burst has been worked off.
+    flooder.Send(Repeat(Refused, 15'000));
+    flooder.Send(Call(HubMethods::Reconnect, "flood"));
     ASSERT_TRUE(Heard.Await("flooder: room:error"));
     bystander.Send(Call(HubMethods::Reconnect, "mine"));
 
-    ASSERT_TRUE(Heard.Await("flooder: done flood"));
+    // Each connection hears its answers on a thread of its own, so what counts is what the flooder has heard by the
+    // time the bystander has its answer: not yet the answer that waits for the end of the burst.
     ASSERT_TRUE(Heard.Await("bystander: done mine"));
-    EXPECT_LT(Heard.IndexOf("bystander: done mine"), Heard.IndexOf("flooder: done flood"));
+    EXPECT_EQ(Heard.Count("flooder: done flood"), 0);
+    EXPECT_TRUE(Heard.Await("flooder: done flood"));
 }
 
 TEST_F(HubIntake, AClientThatReadsNothingIsCutWhenItsQueueIsFull)

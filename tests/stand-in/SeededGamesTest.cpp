@@ -117,7 +117,7 @@ std::vector<Series> AllSeries()
     using enum GameRoomType;
     std::vector<Series> series = {{"FirstMission", {Pve, 0, 1}, 150, 0.9},
                                   {"LastMission", {Pve, 2, 5}, 100, 0, 0.1},
-                                  {"LastMissionFullyGrown", {Pve, 2, 5}, 50, 0.04, 1, GrowStarters},
+                                  {"LastMissionFullyGrown", {Pve, 2, 5}, 200, 0.01, 1, GrowStarters},
                                   {"Tutorial", {Tutorial}, 50, 0.95},
                                   {"Daily", {PveDailyMission}, 70, 0.3, 0.9},
                                   {"Match", {Pvp}, 70, 0.2, 0.7},

@@ -13,6 +13,8 @@ class ScriptedWallet final : public Wallet::IWalletKit, public Wallet::IEvmServi
 public:
     bool IsConnected = false;
     bool Declines = false;
+    /// The owner reads a request to write for as long as this holds.
+    bool Ponders = false;
     Wallet::WalletKitConfig Config;
     std::vector<std::pair<Wallet::ContractCall, std::uint64_t>> Writes;
 
@@ -51,6 +53,10 @@ public:
     Task<std::string> WriteContractAsync(Wallet::ContractCall call, std::uint64_t gasLimit) override
     {
         Writes.emplace_back(std::move(call), gasLimit);
+        while (Ponders)
+            co_await NextFrame();
+        if (Declines)
+            throw std::runtime_error("User rejected.");
         co_return "0x01";
     }
 

@@ -97,6 +97,8 @@ TEST_F(SigningIn, RestoringTheAllowanceApprovesAHundredTokensAndThenWatchesTheUs
     SignIn();
     auto& button = Game.GetWorld().ActiveScene().CreateObject("Allowance").AddComponent<RestoreCap>();
     button.Restore();
+    // Pressed again while it watches, it asks for another approval and watches anew.
+    Game.Await("the approval", [&] { return !button.IsBusy(); });
     button.Restore();
     Game.Await("two minutes of refreshes", [this] { return std::ranges::count(Journal, "user") == 24; });
     Game.Engine().Run(10);
@@ -109,6 +111,27 @@ TEST_F(SigningIn, RestoringTheAllowanceApprovesAHundredTokensAndThenWatchesTheUs
     EXPECT_EQ(call.Method, "approve");
     EXPECT_EQ(call.Arguments.at(1), "100000000000000000000");
     EXPECT_EQ(gasLimit, 146000u);
+}
+
+TEST_F(SigningIn, RestoringTheAllowanceAsksTheWalletOnceForADoubleTapWhateverItAnswers)
+{
+    SignIn();
+    auto& button = Game.GetWorld().ActiveScene().CreateObject("Allowance").AddComponent<RestoreCap>();
+    for (const bool declines : {false, true})
+    {
+        OwnWallet->Writes.clear();
+        OwnWallet->Declines = declines;
+        OwnWallet->Ponders = true;
+        button.Restore();
+        Game.Engine().Step(3);
+        button.Restore();
+        EXPECT_TRUE(button.IsBusy());
+        OwnWallet->Ponders = false;
+        Game.Engine().Step();
+        button.Restore();
+        Game.Await("the end of the approval", [&] { return !button.IsBusy(); });
+        EXPECT_EQ(OwnWallet->Writes.size(), 1u) << "declines " << declines;
+    }
 }
 
 TEST(GuestSignIn, FindsTheSameAccountAfterARestart)

@@ -3,7 +3,7 @@
 #include "base/Clock.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/menus/controls/SpendingGuard.h"
+#include "game/foundation/ui/SpendingGuard.h"
 #include "game/services/account/AccountService.h"
 #include "game/services/session/UserService.h"
 #include "game/services/settings/AudioService.h"

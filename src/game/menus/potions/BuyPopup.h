@@ -5,7 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/data/IconTable.h"
 #include "game/foundation/localization/LocalizationService.h"
-#include "game/menus/controls/SpendingGuard.h"
+#include "game/foundation/ui/SpendingGuard.h"
 #include "game/services/account/AccountEquipmentService.h"
 #include "game/services/account/StoreService.h"
 #include "game/services/session/UserService.h"

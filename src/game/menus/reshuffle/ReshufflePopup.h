@@ -3,7 +3,7 @@
 #include "base/Injected.h"
 #include "base/Reply.h"
 #include "game/foundation/data/PopupsData.h"
-#include "game/menus/controls/SpendingGuard.h"
+#include "game/foundation/ui/SpendingGuard.h"
 #include "game/menus/reshuffle/ReshuffleItemView.h"
 #include "shared-data/records/CreatureRecords.h"
 #include <array>

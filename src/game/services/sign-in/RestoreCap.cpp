@@ -1,6 +1,7 @@
 #include "game/services/sign-in/RestoreCap.h"
 
 #include "base/Waits.h"
+#include "engine/scene/GameObject.h"
 
 namespace Brackenvow
 {
@@ -16,20 +17,41 @@ std::optional<CancellationSource> pingCts;
 
 } // namespace
 
+void RestoreCap::OnCreate()
+{
+    _approving = GetObject().AddComponent<SpendingGuard>();
+}
+
 void RestoreCap::Restore()
 {
+    if (!_approving->TryBegin())
+        return;
     pingCts.emplace();
     StartRoutine(RestoreAsync());
 }
 
-Task<> RestoreCap::RestoreAsync()
+Task<> RestoreCap::ApproveAsync()
 {
-    const auto contract = _web3ContractData->Web3ContractData();
-    if (!contract)
-        throw std::runtime_error("There is no token contract. Add the Web3ContractData file of this server type.");
     try
     {
+        const auto contract = _web3ContractData->Web3ContractData();
+        if (!contract)
+            throw std::runtime_error("There is no token contract. Add the Web3ContractData file of this server type.");
         co_await contract->ApproveLimitAsync(_walletKit->Evm(), Wallet::ToWei(AllowanceTokens));
+    }
+    catch (...)
+    {
+        _approving->End();
+        throw;
+    }
+    _approving->End();
+}
+
+Task<> RestoreCap::RestoreAsync()
+{
+    try
+    {
+        co_await ApproveAsync();
         if (!pingCts)
             throw OperationCanceled();
         co_await PingUserDataAsync(pingCts->Token());

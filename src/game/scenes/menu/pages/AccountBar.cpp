@@ -34,7 +34,9 @@ void AddAllowanceButton(Node pill)
 {
     const Node node = pill.Child("Allowance").Size(Theme::TouchSize);
     Button& button = Theme::AddIconButton(node, "ui_plus");
-    Theme::OnClick(button, [&cap = pill.Add<RestoreCap>()] { cap.Restore(); });
+    RestoreCap& cap = pill.Add<RestoreCap>();
+    Theme::OnClick(button, [&cap] { cap.Restore(); });
+    pill.Add<GreyedWhile>(button, [&cap] { return cap.IsBusy(); });
 
     auto rules = ButtonBlockUnderConditions::Free();
     rules.BlockIfWalletNotLinked = true;

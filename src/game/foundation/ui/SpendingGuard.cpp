@@ -1,4 +1,4 @@
-#include "game/menus/controls/SpendingGuard.h"
+#include "game/foundation/ui/SpendingGuard.h"
 
 namespace Brackenvow
 {
