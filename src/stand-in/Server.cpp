@@ -69,12 +69,16 @@ public:
 private:
     Router MakeRouter(const ServerOptions& options)
     {
+        const auto onFreshStart = [this](const std::string& accountId) {
+            _node.OnFreshStart(accountId);
+            RunDeadlines();
+        };
         Router router(_realm.Accounts);
-        AddSignInEndpoints(router, _realm);
+        AddSignInEndpoints(router, _realm, onFreshStart);
         AddAccountEndpoints(router, _realm);
         AddStoreEndpoints(router, _realm);
         AddStaticDataEndpoints(router, _realm);
-        AddCreatureEndpoints(router, _realm, options.PortraitsFolder);
+        AddCreatureEndpoints(router, _realm, options.PortraitsFolder, onFreshStart);
 
         using enum Access;
         router.Add("GET", "/api/app/host/state", SignedIn, [this](const Call& call) { return ListNodes(call); });

@@ -1,7 +1,10 @@
 #include "Journey.h"
 #include "base/Json.h"
+#include "game/battle/creatures/WorldCreature.h"
 #include "game/battle/states/ServerEventQueue.h"
 #include "game/flow/app/MainMenuState.h"
+#include "game/menus/creatures/CreatureCardUI.h"
+#include "game/menus/party/PartySelectionView.h"
 
 namespace Brackenvow::Testing
 {
@@ -159,26 +162,37 @@ TEST_F(BadLuck, AMissionClosedInMidBattleIsLostWithTheWoundsOfThatMoment)
     App->Restart();
     App->AwaitMenu();
     EXPECT_FALSE(App->Shows(Unfinished));
-    App->Backend().Advance(std::chrono::minutes(1));
-    EXPECT_EQ(ToJson(*App->Backend().Server().RoomStateOf(id)), ToJson(*left));
 
-    // A new game is proof enough that the player is not coming back to the old one.
+    // The game never goes back to a mission, so its wounds are booked as soon as the game is back, and the party
+    // page shows what the next battle starts with.
     Tap({"Play", "PVE", "Chapter 1", "Mission 1"});
-    SetOff();
-    AwaitFirstTurn();
+    App->Hand().Locate("PartySelection/Card 1");
     EXPECT_EQ(App->Account().Account().Statistic->GamesLost, 1);
     const RoomPlayerStateDto& side = *std::ranges::find(left->Players, id, &RoomPlayerStateDto::UserId);
     const float share = App->Backend().Tables().Economy.LeastHealthShare;
-    const std::vector<AccountCreatureDto> creatures = App->Account().Creatures();
+    std::map<std::string, float> kept, shown;
     bool isWounded = false;
-    for (const RoomPlayerCreatureStateDto& fought : side.Creatures)
+    for (const CreatureCardUI* card :
+         App->Get<PartySelectionView>().GetObject().GetComponentsInChildren<CreatureCardUI>())
     {
-        const AccountCreatureDto& owned = *std::ranges::find(creatures, fought.Id, &AccountCreatureDto::CreatureId);
-        const float least = std::max(std::ceil(owned.CreatureRef->HealthMax * share), 1.0f);
-        EXPECT_FLOAT_EQ(owned.HealthCurrent, std::max(fought.HealthCurrent, least)) << owned.CreatureId;
-        isWounded |= owned.HealthCurrent < owned.CreatureRef->HealthMax;
+        const AccountCreatureDto& owned = card->Data;
+        const auto fought = std::ranges::find(side.Creatures, owned.CreatureId, &RoomPlayerCreatureStateDto::Id);
+        if (fought == side.Creatures.end())
+            continue;
+        const float healthMax = owned.CreatureRef->HealthMax;
+        kept[owned.CreatureId] = std::max({fought->HealthCurrent, std::ceil(healthMax * share), 1.0f});
+        shown[owned.CreatureId] = owned.HealthCurrent;
+        isWounded |= owned.HealthCurrent < healthMax;
     }
+    EXPECT_EQ(shown, kept);
     EXPECT_TRUE(isWounded);
+
+    SetOff();
+    AwaitFirstTurn();
+    std::map<std::string, float> fighting;
+    for (const auto& creature : Battle().Teams.PlayerCreatures())
+        fighting[creature->Snapshot()->Id] = creature->HealthCurrent().Value();
+    EXPECT_EQ(fighting, kept);
 }
 
 TEST_F(BadLuck, WithTheBackendDownAtTheStartThePlayerIsToldAndGetsInLater)

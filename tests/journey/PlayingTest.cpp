@@ -1,9 +1,14 @@
+#include "Devices.h"
 #include "Journey.h"
 #include "common/Command.h"
+#include "engine/ui/Manager.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/views/Tag.h"
+#include "engine/ui/views/View.h"
 #include "game/battle/Player.h"
 #include "game/battle/creatures/WorldCreature.h"
 #include "game/flow/app/MatchmakingState.h"
+#include "game/foundation/ui/UiIds.h"
 #include "game/menus/chapters/MissionUI.h"
 
 #include <fmt/format.h>
@@ -153,6 +158,47 @@ TEST_F(Playing, TwoGamesPlayARankedMatchInOneArenaToOneResult)
     EXPECT_THAT(other.Output, testing::HasSubstr(result + (hasWon ? " Lost." : " Won.")));
     EXPECT_THAT(result, testing::EndsWith("beat [0 0 0]."));
 }
+
+/// A versus battle on a screen of each shape.
+class Arriving : public JourneyOnDevices
+{
+protected:
+    /// What of the battle's own the last frame showed.
+    std::vector<std::string> BattleShown()
+    {
+        const Scene& battle = *App->GetWorld().Scenes().back();
+        std::vector<std::string> shown;
+        for (const UI::Shown& item : App->GetWorld().GetSystem<UI::Manager>().ShownElements())
+        {
+            if (item.Source && item.Place.Opacity > 0 && &item.Source->GetObject().GetScene() == &battle)
+                shown.push_back(PathOf(item.Source->GetObject()));
+        }
+        return shown;
+    }
+};
+
+TEST_P(Arriving, TheLoadingScreenFadesOverTheWorldAloneAndTheInterfaceComesAfter)
+{
+    Launch(OnThisDevice());
+    Tap({"Play", "PVP", "Regular"});
+    SetOff();
+    const UI::View& loader = *UI::Find<UI::View>(App->GetWorld(), UiIds::Views::Loader);
+    App->Await("the loading screen to fade", [&] { return loader.IsHiding(); });
+    ASSERT_EQ(App->GetWorld().Scenes().back()->Name(), "Game");
+    std::vector<std::string> shownThrough;
+    for (int frame = 0; !loader.IsHidden(); ++frame)
+    {
+        if (const auto shown = BattleShown(); !shown.empty())
+            shownThrough.push_back(fmt::format("{} and {} more in frame {}", shown.front(), shown.size() - 1, frame));
+        if (frame == 4)
+            App->Engine().Screenshot("battle-arrival-" + GetParam().Name);
+        App->Engine().Step(1);
+    }
+    EXPECT_THAT(shownThrough, testing::IsEmpty());
+    App->Await("the battle's interface", [&] { return !BattleShown().empty(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Arriving, Arriving::All(), Arriving::NameOf);
 
 } // namespace
 } // namespace Brackenvow::Testing

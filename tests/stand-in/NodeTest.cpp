@@ -1,3 +1,4 @@
+#include "base/EnumNames.h"
 #include "base/Json.h"
 #include "common/Eventually.h"
 #include "net/NetworkError.h"
@@ -379,13 +380,14 @@ TEST_F(Node, AnAbandonedMissionDoesNotBlockTheNext)
     EXPECT_EQ(Ann.Account().Statistic->GamesLost, 1);
 }
 
-/// Alone with the computer in a mission, Ann hangs up as soon as the computer's second turn begins.
+/// Alone with the computer, in a mission unless told otherwise, Ann hangs up as soon as the computer's second turn
+/// begins.
 class Deserting : public Node
 {
 protected:
-    std::shared_ptr<const RoomStateDto> BeginAndLeave()
+    std::shared_ptr<const RoomStateDto> BeginAndLeave(const StartGameDto& game = {Pve, 0, 1})
     {
-        Ann.Start({Pve, 0, 1});
+        Ann.Start(game);
         Ann.GetReady();
         Ann.AwaitTurn(1);
         Ann.Game().NextTurn();
@@ -430,12 +432,15 @@ protected:
 TEST_F(Deserting, OneWhoDoesNotComeBackLosesTheGameAsItStoodWhenTheyLeft)
 {
     const Timings timings;
-    // The game gives up on the node once its schedule of attempts has run out, or starts another.
+    // The game gives up on the node once its schedule of attempts has run out, or starts another; or it has been
+    // closed and started again, and signs in anew and shows the creatures, which it would show as they were.
     const std::function<void()> waysOfStayingAway[] = {[&] { Host.Advance(1s); },
                                                        [&] {
                                                            Ann.Start({Pve, 0, 1});
                                                            Ann.Await([&] { return Ann.Room() != nullptr; });
-                                                       }};
+                                                       },
+                                                       [&] { TestPlayer(Host.ClientConfig(), "ann"); },
+                                                       [&] { Ann.Creatures(); }};
     int lost = 0;
     for (const auto& stayAway : waysOfStayingAway)
     {
@@ -453,26 +458,46 @@ TEST_F(Deserting, OneWhoDoesNotComeBackLosesTheGameAsItStoodWhenTheyLeft)
 
 TEST_F(Deserting, OneWhoComesBackInTimeFindsTheGameWhereTheyLeftIt)
 {
-    const std::shared_ptr<const RoomStateDto> left = BeginAndLeave();
-    Host.Advance(50s);
-
-    TestPlayer again(Host.ClientConfig(), "ann");
-    again.Rejoin();
-    again.Drain();
-    RoomStateDto resumed = CaptureState(*again.Room());
-    // The countdown has been given the time away back.
-    EXPECT_EQ(resumed.TurnStartedAtUtc, left->TurnStartedAtUtc + 50s);
-    resumed.TurnStartedAtUtc = left->TurnStartedAtUtc;
-    EXPECT_EQ(ToJson(resumed), ToJson(*left));
-
-    // And the computer goes on as it would have.
-    for (int second = 0; second < 30 && again.Heard.Casts == 0; ++second)
+    // A link that comes back in the same run of the game; and a versus battle or a daily mission, which the game
+    // rejoins after it has been started again, once it has signed in and shown the creatures.
+    std::optional<TestPlayer> restarted;
+    const std::pair<StartGameDto, std::function<TestPlayer&()>> ways[] = {
+        {{Pve, 0, 1}, [&]() -> TestPlayer& { return Ann; }},
+        {{PveDailyMission},
+         [&]() -> TestPlayer& {
+             restarted.emplace(Host.ClientConfig(), "ann");
+             restarted->Creatures();
+             return *restarted;
+         }},
+    };
+    for (const auto& [game, comeBack] : ways)
     {
-        Host.Advance(1s);
+        SCOPED_TRACE(EnumName(game.Type));
+        const int lost = Ann.Account().Statistic->GamesLost;
+        const std::shared_ptr<const RoomStateDto> left = BeginAndLeave(game);
+        Host.Advance(50s);
+
+        TestPlayer& again = comeBack();
+        again.Rejoin();
         again.Drain();
+        RoomStateDto resumed = CaptureState(*again.Room());
+        // The countdown has been given the time away back.
+        EXPECT_EQ(resumed.TurnStartedAtUtc, left->TurnStartedAtUtc + 50s);
+        resumed.TurnStartedAtUtc = left->TurnStartedAtUtc;
+        EXPECT_EQ(ToJson(resumed), ToJson(*left));
+
+        // And the computer goes on as it would have.
+        for (int second = 0; second < 30 && again.Heard.Casts == 0; ++second)
+        {
+            Host.Advance(1s);
+            again.Drain();
+        }
+        EXPECT_GT(again.Heard.Casts, 0);
+        EXPECT_EQ(again.Account().Statistic->GamesLost, lost);
+
+        again.Client().NodeManager()->EndGame();
+        AwaitDismissal(again);
     }
-    EXPECT_GT(again.Heard.Casts, 0);
-    EXPECT_EQ(again.Account().Statistic->GamesLost, 0);
 }
 
 TEST_F(Node, OneBadClientDisturbsNoOther)

@@ -12,7 +12,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
 #include <list>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,8 +31,8 @@ class Process
 {
 public:
     /// With `readsErrors`, what the process writes to its standard error is kept for `ReadErrors`; it must write
-    /// little.
-    explicit Process(std::vector<std::string> command, bool readsErrors = false)
+    /// little. With `user`, the process runs as that user, which only root may ask for.
+    explicit Process(std::vector<std::string> command, bool readsErrors = false, const passwd* user = nullptr)
     {
         std::vector<char*> arguments;
         for (std::string& argument : command)
@@ -39,14 +41,31 @@ public:
 
         int ends[2];
         int errorEnds[2] = {-1, -1};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const bool started =
-            pipe2(ends, O_CLOEXEC) == 0 && posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) == 0 &&
-            (!readsErrors || (pipe2(errorEnds, O_CLOEXEC) == 0 &&
-                              posix_spawn_file_actions_adddup2(&actions, errorEnds[1], STDERR_FILENO) == 0)) &&
-            posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        bool started = pipe2(ends, O_CLOEXEC) == 0 && (!readsErrors || pipe2(errorEnds, O_CLOEXEC) == 0);
+        if (started && user)
+        {
+            // No spawn attribute changes the user, so this forks, and calls only what is safe in a forked child.
+            _id = fork();
+            if (_id == 0)
+            {
+                const bool isReady =
+                    dup2(ends[1], STDOUT_FILENO) >= 0 && (!readsErrors || dup2(errorEnds[1], STDERR_FILENO) >= 0) &&
+                    setgroups(0, nullptr) == 0 && setgid(user->pw_gid) == 0 && setuid(user->pw_uid) == 0;
+                if (isReady)
+                    execv(arguments[0], arguments.data());
+                _exit(127);
+            }
+            started = _id > 0;
+        }
+        else if (started)
+        {
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            started = posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) == 0 &&
+                      (!readsErrors || posix_spawn_file_actions_adddup2(&actions, errorEnds[1], STDERR_FILENO) == 0) &&
+                      posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+            posix_spawn_file_actions_destroy(&actions);
+        }
         if (!started)
             throw std::runtime_error("Could not start " + command[0]);
         close(ends[1]);
@@ -101,8 +120,9 @@ struct ServerProcess : Process
     explicit ServerProcess(const TemporaryDirectory& data, const std::string& port = "0", bool readsErrors = false)
         : ServerProcess(data.Path(), port, readsErrors)
     {}
-    ServerProcess(const std::filesystem::path& data, const std::string& port, bool readsErrors)
-        : Process({ProgramDirectory() / "brackenvow-server", "--port", port, "--data", data}, readsErrors)
+    ServerProcess(const std::filesystem::path& data, const std::string& port, bool readsErrors,
+                  const passwd* user = nullptr)
+        : Process({ProgramDirectory() / "brackenvow-server", "--port", port, "--data", data}, readsErrors, user)
     {}
 
     const std::string Greeting = ReadLine();
@@ -124,14 +144,15 @@ TEST(Program, AnnouncesItselfStopsCleanlyAndFailsPlainly)
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
-/// Every file in the folder, by name, with its bytes.
+/// Every file in the folder, by name, with its bytes; and every folder in it, by name.
 std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
     {
         std::ifstream stream(entry.path(), std::ios::binary);
-        files[entry.path().filename()] = {std::istreambuf_iterator<char>(stream), {}};
+        files[entry.path().filename()] =
+            entry.is_directory() ? "a folder" : std::string(std::istreambuf_iterator<char>(stream), {});
     }
     return files;
 }
@@ -155,6 +176,13 @@ void DamagePages(const std::filesystem::path& file)
 
 TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
 {
+    const auto rebuildAccounts = [](const char* columns) {
+        return [columns](const std::filesystem::path& file) {
+            Database database(file);
+            database.Run("DROP TABLE accounts");
+            database.Run(("CREATE TABLE accounts (" + std::string(columns) + ")").c_str());
+        };
+    };
     const struct
     {
         std::string Damage;
@@ -167,7 +195,32 @@ TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
         {"with damaged pages", DamagePages, "it fails SQLite's integrity check"},
         {"overwritten", [](const auto& file) { std::ofstream(file) << std::string(5000, 'x'); },
          "file is not a database"},
+        {"made read-only",
+         [](const auto& file) {
+             using enum std::filesystem::perms;
+             std::filesystem::permissions(file, owner_read | group_read | others_read);
+         },
+         "the server may read it but not write to it. It has been left as it was. Let the server write to it"},
+        {"in a folder that is read-only",
+         [](const auto& file) {
+             using enum std::filesystem::perms;
+             std::filesystem::permissions(file.parent_path(), owner_read | owner_exec | others_read | others_exec);
+         },
+         "the server may not make files in its folder"},
+        {"with columns of other types", rebuildAccounts("id INTEGER PRIMARY KEY, wallet BLOB, json BLOB"),
+         "its table \"accounts\" declares column \"id\" as \"INTEGER\", which does not hold text"},
+        {"without its key", rebuildAccounts("id TEXT, wallet TEXT UNIQUE, json TEXT NOT NULL"),
+         "its table \"accounts\" is not keyed by column \"id\""},
+        {"replaced by a folder",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         "it is a folder, not a file"},
     };
+    // Root may write whatever a file's mode says, so the server runs as an ordinary user, whose data it is.
+    const passwd* user = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    ASSERT_EQ(user == nullptr, geteuid() != 0) << "there is no ordinary user to run the server as";
     for (const auto& [damage, inflict, problem] : cases)
     {
         SCOPED_TRACE(damage);
@@ -180,16 +233,22 @@ TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
         const std::filesystem::path file = data.Path() / "accounts.sqlite";
         ASSERT_EQ(FilesIn(data.Path()).size(), 1u);
         inflict(file);
+        if (user)
+        {
+            for (const std::filesystem::path& path : {data.Path(), file})
+                ASSERT_EQ(lchown(path.c_str(), user->pw_uid, user->pw_gid), 0);
+        }
         const auto before = FilesIn(data.Path());
 
         // Named as the user named it, and only once.
         const std::filesystem::path folder = std::filesystem::relative(data.Path());
-        ServerProcess server(folder, "0", /*readsErrors=*/true);
+        ServerProcess server(folder, "0", /*readsErrors=*/true, user);
         EXPECT_EQ(server.Greeting, "");
         EXPECT_EQ(server.End(server.Greeting.empty() ? 0 : SIGTERM), 1);
         EXPECT_THAT(server.ReadErrors(),
                     testing::HasSubstr((folder / "accounts.sqlite").string() + " cannot be served: " + problem));
         EXPECT_TRUE(FilesIn(data.Path()) == before);
+        std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_all);
     }
 }
 

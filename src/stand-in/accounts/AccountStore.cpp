@@ -6,12 +6,18 @@
 #include "stand-in/Refusal.h"
 #include "stand-in/accounts/Secrets.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Brackenvow::StandIn
 {
 
 namespace
 {
 
+/// Every column holds text, and the first is the key.
 struct TableShape
 {
     const char* Name;
@@ -29,6 +35,14 @@ const TableShape Schema[] = {
     {"tokens", {"hash", "account"}, "CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT NOT NULL)"},
 };
 
+/// Whether SQLite keeps what a column of that declared type is given as text, by its rules for column affinity.
+bool HoldsText(std::string type)
+{
+    std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::toupper(c); });
+    const auto has = [&](std::string_view part) { return type.find(part) != std::string::npos; };
+    return !has("INT") && (has("CHAR") || has("CLOB") || has("TEXT"));
+}
+
 std::optional<std::string> FindDamage(Database& database)
 {
     const std::vector<std::string> findings = database.RunForAll("PRAGMA integrity_check");
@@ -44,15 +58,24 @@ std::optional<std::string> FindDamage(Database& database)
     }
     for (const TableShape& table : Schema)
     {
-        const std::vector<std::string> columns =
-            database.RunForAll("SELECT name FROM pragma_table_info(?)", {table.Name});
-        if (columns.empty())
-            return std::string("it has no table \"") + table.Name + '"';
+        const std::string name = table.Name;
+        if (database.RunForAll("SELECT name FROM pragma_table_info(?)", {name}).empty())
+            return "it has no table \"" + name + '"';
         for (const std::string& column : table.Columns)
         {
-            if (std::ranges::find(columns, column) == columns.end())
-                return "its table \"" + std::string(table.Name) + "\" has no column \"" + column + '"';
+            const auto type = database.Run("SELECT type FROM pragma_table_info(?1) WHERE name = ?2", {name, column});
+            if (!type)
+                return "its table \"" + name + "\" has no column \"" + column + '"';
+            // Every statement binds text, which a column of another affinity turns into something else, or refuses.
+            if (!HoldsText(*type))
+                return "its table \"" + name + "\" declares column \"" + column + "\" as \"" + *type +
+                       "\", which does not hold text";
         }
+        // Changes are saved with ON CONFLICT on the key, which SQLite refuses for a column that is none.
+        const std::vector<std::string> key =
+            database.RunForAll("SELECT name FROM pragma_table_info(?) WHERE pk > 0", {name});
+        if (key != std::vector{table.Columns.front()})
+            return "its table \"" + name + "\" is not keyed by column \"" + table.Columns.front() + '"';
     }
     return std::nullopt;
 }
@@ -62,7 +85,12 @@ std::optional<std::string> FindDamage(Database& database)
 void RequireSound(const std::filesystem::path& file)
 {
     std::optional<std::string> problem;
-    if (std::filesystem::file_size(file) == 0)
+    std::string remedy = "Restore it from a backup, or move it away to start afresh with no accounts.";
+    if (std::filesystem::is_directory(file))
+        problem = "it is a folder, not a file";
+    else if (!std::filesystem::is_regular_file(file))
+        problem = "it is not a file";
+    else if (std::filesystem::file_size(file) == 0)
         problem = "it is empty";
 
     // A reader of a file that another connection had open makes a -shm file, if none is left.
@@ -86,10 +114,21 @@ void RequireSound(const std::filesystem::path& file)
     if (!hadSharedMemory)
         std::filesystem::remove(sharedMemory, ignored);
 
+    // Asked last, so that a damaged file that has been kept from writes is named for its damage.
+    if (!problem)
+    {
+        if (!Database::IsWritable(file))
+            problem = "the server may read it but not write to it";
+        // SQLite writes through a journal that it keeps beside the file.
+        else if (faccessat(AT_FDCWD, file.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+            problem = "the server may not make files in its folder, as SQLite must in order to write to it";
+        if (problem)
+            remedy = "Let the server write to it and to its folder, and start it again.";
+    }
+
     if (problem)
-        throw std::runtime_error(file.string() + " cannot be served: " + *problem +
-                                 ". It has been left as it was. Restore it from a backup, or move it away to start "
-                                 "afresh with no accounts.");
+        throw std::runtime_error(file.string() + " cannot be served: " + *problem + ". It has been left as it was. " +
+                                 remedy);
 }
 
 Database OpenChecked(const std::filesystem::path& file)

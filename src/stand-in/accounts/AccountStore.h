@@ -11,8 +11,9 @@ class AccountStore
 {
 public:
     /// Starts a new store in a folder that has none. Throws, naming the file and what is wrong with it, if the folder
-    /// holds one that is empty, is no database, fails SQLite's integrity check or lacks a table; the file is then left
-    /// as it was found. The tables must outlive the store.
+    /// holds one that is no file, is empty, is no database, fails SQLite's integrity check, lacks a table or a column,
+    /// has a column of another type or key, or may not be written; the file is then left as it was found. The tables
+    /// must outlive the store.
     AccountStore(const std::filesystem::path& folder, const Tables& tables);
 
     /// Throws a Refusal, and logs the account and the fields at fault, for a row that no account could have come to.

@@ -36,6 +36,15 @@ Database Database::ToRead(const std::filesystem::path& file)
     return Database(file, location, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
+bool Database::IsWritable(const std::filesystem::path& file)
+{
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const bool isWritable = result == SQLITE_OK && sqlite3_db_readonly(connection, "main") == 0;
+    sqlite3_close(connection);
+    return isWritable;
+}
+
 Database::Database(const std::filesystem::path& file, const std::string& location, int flags)
     : _file(file.string()), _connection(nullptr, sqlite3_close)
 {

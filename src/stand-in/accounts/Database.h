@@ -25,6 +25,10 @@ public:
     /// unless a -wal file there shows that another connection has it open, or had it open when its program ended.
     static Database ToRead(const std::filesystem::path& file);
 
+    /// Whether SQLite may write to a file that exists. Asked to open it for writing, SQLite opens a file that it may
+    /// only read for reading alone, and says nothing until the first write fails. Writes nothing.
+    static bool IsWritable(const std::filesystem::path& file);
+
     /// Runs one statement with its parameters bound, and gives the first column of its first row.
     std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
 

@@ -13,12 +13,13 @@ namespace
 class CreatureEndpoints
 {
 public:
-    CreatureEndpoints(Realm& realm, const std::filesystem::path& portraitsFolder)
-        : _realm(realm), _portraits(realm.Content, portraitsFolder)
+    CreatureEndpoints(Realm& realm, const std::filesystem::path& portraitsFolder, FreshStartHandler onFreshStart)
+        : _realm(realm), _portraits(realm.Content, portraitsFolder), _onFreshStart(std::move(onFreshStart))
     {}
 
     std::vector<AccountCreatureDto> GetAll(const Call& call) const
     {
+        _onFreshStart(call.AccountId);
         const bool isTutorial = call.QueryFlag("isTutorialMode", false);
         std::vector<AccountCreatureDto> creatures;
         for (const OwnedCreature& creature : _realm.Accounts.Load(call.AccountId).Creatures)
@@ -111,13 +112,15 @@ private:
 
     Realm& _realm;
     const Portraits _portraits;
+    const FreshStartHandler _onFreshStart;
 };
 
 } // namespace
 
-void AddCreatureEndpoints(Router& router, Realm& realm, const std::filesystem::path& portraitsFolder)
+void AddCreatureEndpoints(Router& router, Realm& realm, const std::filesystem::path& portraitsFolder,
+                          FreshStartHandler onFreshStart)
 {
-    const auto endpoints = std::make_shared<const CreatureEndpoints>(realm, portraitsFolder);
+    const auto endpoints = std::make_shared<const CreatureEndpoints>(realm, portraitsFolder, std::move(onFreshStart));
     const auto add = [&](const char* method, const std::string& path, auto handler) {
         router.Add(method, "/api/app/accountcreatures" + path, Access::SignedIn, std::bind_front(handler, endpoints));
     };

@@ -78,6 +78,13 @@ void GameNode::OnDisconnected(const LinePtr& line, bool wasOrderly)
         room->Drop(line);
 }
 
+void GameNode::OnFreshStart(const std::string& userId)
+{
+    Room* room = FindRoom(userId);
+    if (room && !Log::Guard([&] { room->GiveUpOnAfterRestart(userId); }))
+        room->Abandon();
+}
+
 std::optional<DateTime> GameNode::RunDeadlines()
 {
     std::optional<DateTime> next;

@@ -17,6 +17,10 @@ public:
     void OnConnected(Line& line);
     void OnMessage(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);
     void OnDisconnected(const LinePtr& line, bool wasOrderly);
+    /// The player has signed in, or asked for their creatures, as each run of the game does when it starts. A game
+    /// that such a run cannot go back to, and that waits for them, is lost now, so that what they are shown is what
+    /// their next game starts with.
+    void OnFreshStart(const std::string& userId);
 
     /// Does what has fallen due, and gives the time at which there will be more.
     std::optional<DateTime> RunDeadlines();

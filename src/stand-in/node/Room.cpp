@@ -92,6 +92,13 @@ void Room::Drop(const LinePtr& line)
                              .Side = CaptureState(*FindPlayer(_battle.Rules(), seat->UserId()))});
 }
 
+void Room::GiveUpOnAfterRestart(const std::string& userId)
+{
+    const bool isRejoinedAfterRestart = _matchup.Type != GameRoomType::Pve && _matchup.Type != GameRoomType::Tutorial;
+    if (_absence && _absence->UserId == userId && !isRejoinedAfterRestart)
+        GiveUpOnAbsentee();
+}
+
 void Room::SetReady(const std::string& userId, bool isReady)
 {
     if (HasBegun())

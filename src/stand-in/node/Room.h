@@ -32,6 +32,10 @@ public:
     void Rejoin(LinePtr line);
     /// That player's connection has gone. Where nobody else plays, the game stands still until they are back.
     void Drop(const LinePtr& line);
+    /// The game has been started afresh by that player, who is away from this game and will not be back: a new run
+    /// of the game keeps a record to rejoin a versus battle or a daily mission, but none of a chapter's mission or of
+    /// the tutorial. Then the game is lost now, as it stood when they left.
+    void GiveUpOnAfterRestart(const std::string& userId);
     void SetReady(const std::string& userId, bool isReady);
     void Cast(const std::string& userId, const GameApplyCreatureAbilityDto& request);
     void PassTurn(const std::string& userId);

@@ -84,7 +84,8 @@ protected:
 
 TEST_F(Matchmaking, ARoomIsFoundPlayedCutOffAndRejoinedSoftlyAndAfterARestart)
 {
-    Search().StartMatchmaking(GameRoomType::Pve, 0, 3, true);
+    // A daily mission, which the game keeps a record of to rejoin after a restart, unlike a chapter's.
+    Search().StartMatchmaking(GameRoomType::PveDailyMission, std::nullopt, std::nullopt, true);
     EnterBattle();
     const std::shared_ptr<IGamePlayRoom> room = Room().Room();
     Room().SetPlayerState(true);
@@ -104,7 +105,7 @@ TEST_F(Matchmaking, ARoomIsFoundPlayedCutOffAndRejoinedSoftlyAndAfterARestart)
     Room().NextTurn();
     AwaitOwnTurn(3);
     Room().SaveSessionData();
-    EXPECT_EQ(StoredSession(), R"({"RoomType":2,"ChapterId":0,"LevelId":3,"Address":"127.0.0.1","Port":)" +
+    EXPECT_EQ(StoredSession(), R"({"RoomType":3,"ChapterId":null,"LevelId":null,"Address":"127.0.0.1","Port":)" +
                                    std::to_string(Game.Backend().Proxy().Port()) + "}");
 
     Restart();

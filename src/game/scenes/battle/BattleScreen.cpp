@@ -14,6 +14,7 @@
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/controls/GreyedWhile.h"
+#include "game/menus/overlays/HiddenWhileLoading.h"
 #include "game/scenes/battle/CardHand.h"
 #include "game/scenes/battle/CombatHints.h"
 #include "game/scenes/theme/Widgets.h"
@@ -109,7 +110,7 @@ GamePlayerUI& BuildTurnDisplay(Node display, Node endTurn)
 void BuildBattleScreen(Scene& scene)
 {
     Container& scope = scene.GetScope();
-    const Node screen = Node::Screen(scene, "Battle").Tagged(UiIds::Tags::GameCanvas);
+    const Node screen = Node::Screen(scene, "Battle").Tagged(UiIds::Tags::GameCanvas).With<HiddenWhileLoading>();
     screen.Add<View>(UiIds::Views::Game, ContainerOptions{.StartsVisible = true});
 
     // All of this gives way to the cancel zone while a card is aimed.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Group.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/menus/overlays/HiddenWhileLoading.h"
 #include "game/scenes/theme/Widgets.h"
 
 namespace Brackenvow
@@ -28,7 +29,7 @@ private:
 
 void BuildCombatHints(Scene& scene)
 {
-    const Node hints = Node::Screen(scene, "CombatHints", Order::Tutorial + 1).Untouchable();
+    const Node hints = Node::Screen(scene, "CombatHints", Order::Tutorial + 1).Untouchable().With<HiddenWhileLoading>();
     for (const auto& [tag, key] : {std::pair(UiIds::CombatTutorial::FirstStepText, "ID_TUTORIAL_COMBAT_FIRST_STEP"),
                                    std::pair(UiIds::CombatTutorial::SecondStepText, "ID_TUTORIAL_COMBAT_SECOND_STEP")})
     {

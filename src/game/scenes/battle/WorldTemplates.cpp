@@ -17,6 +17,7 @@
 #include "game/battle/ui/StatusBar.h"
 #include "game/foundation/data/TemplateLibrary.h"
 #include "game/foundation/ui/UiIds.h"
+#include "game/menus/overlays/HiddenWhileLoading.h"
 #include "game/scenes/battle/CreatureWindow.h"
 #include "game/scenes/theme/Theme.h"
 
@@ -90,7 +91,7 @@ void BuildShell(GameObject& root, const BodyMetrics& body)
 
 void BuildBar(GameObject& root)
 {
-    const Node bar = Node(root).AsWorldCanvas(104, 20);
+    const Node bar = Node(root).AsWorldCanvas(104, 20).With<HiddenWhileLoading>();
     const Node health = bar.Child("Health").Fill().Box(Theme::Groove);
     const Node fill = health.Child("Fill").Size(99, 15).At(Anchor::Left, 2.5f).Box(Theme::GreenFill);
     auto& value = health.Child("Value").Fill({0, -3}).Label("", Theme::Badge).Get<Text>();
@@ -116,7 +117,7 @@ void BuildHealthNumber(GameObject& root)
 {
     TextStyle style = Theme::Banner.Sized(42);
     style.OutlineWidth = 4;
-    const Node number = Node(root).AsWorldCanvas(160, 60);
+    const Node number = Node(root).AsWorldCanvas(160, 60).With<HiddenWhileLoading>();
     number.Get<Canvas>().SortingOrder = Order::World + 1;
     number.Add<GameHealthReactorUI>(number.Label("", style).Get<Text>());
 }
