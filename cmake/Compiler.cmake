@@ -27,7 +27,23 @@ endif()
 set(BRACKENVOW_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 
-# Relative paths let every checkout on the machine share one cache.
+# Every checkout on the machine shares one cache, so no object may hold the path of the checkout that compiled it:
+# paths are written relative to the build folder, and the debug information's compilation folder is the build folder's
+# path in the checkout. A debugger then finds the sources from the checkout's root, and from the build folder through
+# its link `build`, which leads back to the root's `build/`; the tests print the files of their failures in full.
+# ccache leaves the maps' values out of its hash, which is right only while they are the same in every checkout.
+file(RELATIVE_PATH sourceFromBuild "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+file(RELATIVE_PATH buildFromSource "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}")
+if(NOT sourceFromBuild MATCHES "/$")
+    string(APPEND sourceFromBuild "/")
+endif()
+# For the debug information the last prefix that matches wins, and for __FILE__ the longest: the build folder's is both.
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=${sourceFromBuild}"
+    "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=" "-ffile-compilation-dir=${buildFromSource}")
+if(buildFromSource MATCHES "^([^/.][^/]*)/[^/]+$")
+    file(CREATE_LINK .. "${PROJECT_BINARY_DIR}/${CMAKE_MATCH_1}" SYMBOLIC)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

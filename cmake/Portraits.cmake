@@ -1,12 +1,6 @@
-# The `portraits` target: the image tool's pictures of the creatures that an account starts with, which the stand-in
-# serves. Like all content they are shared by the presets. Each draws those that are missing or older than their
-# sources, with the release preset's image tool where there is one; only the release preset draws them anew when the
-# tool changes, so that another preset's build of the tool does not make them all stale.
+# The `portraits` target: the preset's image tool's pictures of the creatures that an account starts with, which the
+# stand-in serves. They are drawn anew when their sources or the tool change.
 add_custom_target(portraits ALL)
-set(tool "")
-if(BRACKENVOW_CONTENT_TOOLS STREQUAL "${PROJECT_BINARY_DIR}/bin")
-    set(tool brackenvow-image)
-endif()
 
 # brackenvow_portraits(<table> [<member>]): of each creature row in the table, or in that member of it.
 function(brackenvow_portraits table)
@@ -24,12 +18,10 @@ function(brackenvow_portraits table)
         set(input "${PROJECT_BINARY_DIR}/portraits/${Id}.json")
         set(output "${BRACKENVOW_CONTENT_DIR}/portraits/${Id}.png")
         file(CONFIGURE OUTPUT "${input}" CONTENT "{ \"Type\": \"${Type}\", \"NftMetadata\": ${Parts} }\n" @ONLY)
-        add_custom_command(OUTPUT "${output}" DEPENDS ${tool} "${input}" ${models}
+        add_custom_command(OUTPUT "${output}" DEPENDS brackenvow-image "${input}" ${models}
             COMMENT "Drawing the portrait of ${Id}"
-            COMMAND ${CMAKE_COMMAND}
-                "-DPROGRAMS=${BRACKENVOW_CONTENT_TOOLS}/brackenvow-image;$<TARGET_FILE:brackenvow-image>"
-                "-DARGUMENTS=-input;${input};-output;${output}" -DQUIET=ON
-                -P "${PROJECT_SOURCE_DIR}/cmake/RunFirst.cmake" VERBATIM)
+            COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:brackenvow-image>;-input;${input};-output;${output}"
+                -P "${PROJECT_SOURCE_DIR}/cmake/Quietly.cmake" VERBATIM)
         list(APPEND outputs "${output}")
     endforeach()
     add_custom_target(portraits-${table} DEPENDS ${outputs})

@@ -83,8 +83,8 @@ void Serve(const Arguments& arguments)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     StandIn::ServerOptions options = ReadOptions(arguments);
-    // Programs are in build/<preset>/bin/, and all presets share build/content/.
-    const auto content = (std::filesystem::canonical("/proc/self/exe") / "../../../content").lexically_normal();
+    // Programs are in build/<preset>/bin/, and their content in build/<preset>/content/.
+    const auto content = (std::filesystem::canonical("/proc/self/exe") / "../../content").lexically_normal();
     options.TablesFolder = content / "tables";
     options.PortraitsFolder = content / "portraits";
 

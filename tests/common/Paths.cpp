@@ -17,7 +17,7 @@ std::filesystem::path ProgramDirectory()
 
 std::filesystem::path ContentDirectory()
 {
-    return std::filesystem::path(BRACKENVOW_BUILD_DIR).parent_path() / "content";
+    return std::filesystem::path(BRACKENVOW_BUILD_DIR) / "content";
 }
 
 TemporaryDirectory::TemporaryDirectory()

@@ -7,8 +7,8 @@ namespace Brackenvow
 {
 const std::filesystem::path& ContentFolder()
 {
-    // Programs are in build/<preset>/bin/, and all presets share build/content/.
-    static const auto folder = (std::filesystem::canonical("/proc/self/exe") / "../../../content").lexically_normal();
+    // Programs are in build/<preset>/bin/, and their content in build/<preset>/content/.
+    static const auto folder = (std::filesystem::canonical("/proc/self/exe") / "../../content").lexically_normal();
     return folder;
 }
 
