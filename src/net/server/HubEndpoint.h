@@ -4,6 +4,8 @@
 #include "net/WebSocket.h"
 #include "net/hub/HubProtocol.h"
 
+#include <chrono>
+
 // The server's side of a SignalR hub. An `HttpServer` routes two requests here, after checking who sent them: a POST to
 // the hub's path followed by "/negotiate", and the request for a WebSocket on the path itself.
 
@@ -52,10 +54,31 @@ struct HubLimits
     std::size_t RecordsPerSlice = 16;
 };
 
+/// How many messages may still be sent now: a bucket that fills at `MessagesPerSecond`, up to `MessageBurst`. Several
+/// connections may share one, so that what they may send together is what one may. For the server's thread alone.
+class HubBudget
+{
+public:
+    explicit HubBudget(const HubLimits& limits);
+
+    bool Spend();
+    /// Whether it would hold as much as a new one.
+    bool IsFull() const;
+
+private:
+    double Left() const;
+
+    const double _rate;
+    const double _burst;
+    double _left;
+    std::chrono::steady_clock::time_point _counted = std::chrono::steady_clock::now();
+};
+
 /// Offers the WebSocket transport. The connection token is not kept: the hub's own authorisation decides who connects.
 HttpResponse AnswerHubNegotiation();
 
-/// Speaks the handshake, the framing and the pings on one WebSocket.
-WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits = {});
+/// Speaks the handshake, the framing and the pings on one WebSocket. Without a budget, the connection has one of its
+/// own.
+WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits = {}, std::shared_ptr<HubBudget> budget = {});
 
 } // namespace Brackenvow::Net
