@@ -1,6 +1,7 @@
 #include "stand-in/AccountLinks.h"
 
 #include "net/hub/HubProtocol.h"
+#include "stand-in/Refusal.h"
 
 namespace Brackenvow::StandIn
 {
@@ -35,14 +36,17 @@ private:
     const LinkPtr _link;
 };
 
-Net::WebSocketHandlers
-AccountLinks::Open(const std::string& accountId,
-                   const std::function<Net::WebSocketHandlers(std::shared_ptr<Net::HubBudget>)>& serve)
+Net::WebSocketHandlers AccountLinks::Open(
+    const std::string& accountId, const std::function<Net::WebSocketHandlers(std::shared_ptr<Net::HubBudget>)>& serve)
 {
     Sweep();
     Account& account = _accounts[accountId];
     if (!account.Budget)
         account.Budget = std::make_shared<Net::HubBudget>(_limits);
+    if (!account.Budget->CanSpend())
+        throw Refusal(HttpStatus::TooManyRequests, "The account has sent more than the hub takes. Try again soon.");
+    if (account.Links.size() >= PerAccount && !account.Replacements.Spend())
+        throw Refusal(HttpStatus::TooManyRequests, "The account has opened too many connections. Try again soon.");
     while (account.Links.size() >= PerAccount)
     {
         Displace(*account.Links.front());
@@ -89,7 +93,8 @@ void AccountLinks::Sweep()
     if (_accounts.size() < _sweepAt)
         return;
     std::erase_if(_accounts, [](const auto& entry) {
-        return entry.second.Links.empty() && (!entry.second.Budget || entry.second.Budget->IsFull());
+        const Account& account = entry.second;
+        return account.Links.empty() && account.Budget->IsFull() && account.Replacements.IsFull();
     });
     _sweepAt = std::max<std::size_t>(64, 2 * _accounts.size());
 }

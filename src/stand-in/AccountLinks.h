@@ -12,8 +12,10 @@ namespace Brackenvow::StandIn
 ///
 /// A player needs one connection for a game, and a second while a reconnect overlaps a link that the server has not yet
 /// seen die. So an account holds at most two: a third takes the place of the oldest, which is told so and cut, since
-/// the newest is the one that its player can still hear. Whatever an account's connections send counts against one
-/// budget, which outlasts them, so that neither more connections nor new ones let it send more.
+/// the newest is the one that its player can still hear. A reconnect that keeps to the client's schedule needs few such
+/// replacements, so past a dozen, and one every five seconds after that, a third connection is refused instead.
+/// Whatever an account's connections send counts against one budget, which outlasts them, so that neither more
+/// connections nor new ones let it send more; while it is spent, the account opens none.
 class AccountLinks
 {
 public:
@@ -24,7 +26,7 @@ public:
     AccountLinks& operator=(const AccountLinks&) = delete;
 
     /// The handlers that `serve` makes, with the account's budget, for a new hub connection; it counts against the
-    /// account from now until it ends.
+    /// account from now until it ends. Throws a `Refusal` for one that the account may not open now.
     Net::WebSocketHandlers Open(const std::string& accountId,
                                 const std::function<Net::WebSocketHandlers(std::shared_ptr<Net::HubBudget>)>& serve);
 
@@ -41,6 +43,7 @@ private:
     {
         std::list<LinkPtr> Links;
         std::shared_ptr<Net::HubBudget> Budget;
+        Net::HubBudget Replacements{{.MessagesPerSecond = 0.2, .MessageBurst = 12}};
     };
 
     /// Forgets its link when the connection ends, or when it never opens.

@@ -180,12 +180,8 @@ TEST_F(HubIntake, AnAccountsConnectionsShareOneBudget)
     ASSERT_TRUE(Heard.Await("second: gone"));
     EXPECT_EQ(Heard.Count("second: closed The connection sent more messages than the hub takes."), 1);
     EXPECT_EQ(Heard.Count("second: done second"), 0);
-    // Nor does a connection that takes the place of others start afresh.
-    HandMadeHub third(host, Heard, "third", greedy);
-    HandMadeHub fourth(host, Heard, "fourth", greedy);
-    ASSERT_TRUE(Heard.Await("third: gone"));
-    ASSERT_TRUE(Heard.Await("fourth: gone"));
-    EXPECT_EQ(Heard.Count("fourth: room:current"), 0);
+    // Nor may it open another, which would start afresh, while it has nothing left to send.
+    EXPECT_THROW(HandMadeHub(host, Heard, "third", greedy), Net::NetworkError);
     ASSERT_TRUE(Heard.Await("thrifty: done thrifty"));
     EXPECT_EQ(Heard.Count("thrifty: gone"), 0);
 }
@@ -220,6 +216,14 @@ TEST_F(HubIntake, AnAccountHoldsTwoConnectionsAndANewOneTakesThePlaceOfTheOldest
     expectAnswered("d");
     expectAnswered("e");
     EXPECT_EQ(Heard.Count("d: gone") + Heard.Count("e: gone"), 0);
+
+    // A dozen replacements are more than a reconnect needs in a minute: past them, the newcomer is refused, and the
+    // two that hold stay.
+    for (const char* name : {"f", "g", "h", "i", "j", "k", "l", "m", "n"})
+        open(name);
+    EXPECT_THROW(HandMadeHub(host, Heard, "refused", player), Net::NetworkError);
+    expectAnswered("m");
+    expectAnswered("n");
 }
 
 TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)

@@ -37,11 +37,12 @@ public:
     /// in the order of `Since`.
     enum class Lull
     {
-        /// It has yet to send its first request whole, or has been answered and is being closed. Since it connected,
-        /// or since its answer began.
-        Unproven,
+        /// It has been answered and is being closed. Since its answer began.
+        Closing,
         /// Its client does not read its answer. Since it last read some.
         Stalled,
+        /// It has yet to send its first request whole. Since it connected.
+        Unproven,
         /// Kept alive, it has yet to send its next request whole. Since its last answer began.
         Resting,
     };

@@ -191,8 +191,9 @@ private:
                          message.keep_alive());
 
         UpgradeAnswer answer = options.OnUpgrade(request);
+        // A refused client may ask again on the same connection, and need not take another's place to do so.
         if (auto* refusal = std::get_if<HttpResponse>(&answer))
-            return Write(std::move(*refusal), /*keepAlive=*/false);
+            return Write(std::move(*refusal), message.keep_alive());
 
         _site.Connections.SetDeadline(_id, _site.After(options.AnswerTimeout));
         _stream.async_accept(message, [self = shared_from_this(), handlers = std::get<WebSocketHandlers>(std::move(
@@ -270,7 +271,7 @@ private:
         }
 
         // Done with, so a newcomer may take its place.
-        _site.Connections.SetStanding(_id, {{.Kind = Lull::Unproven, .Since = _answeredAt}});
+        _site.Connections.SetStanding(_id, {{.Kind = Lull::Closing, .Since = _answeredAt}});
         Socket().shutdown(tcp::socket::shutdown_send, error);
         Drain(error);
     }

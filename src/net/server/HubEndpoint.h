@@ -62,6 +62,7 @@ public:
     explicit HubBudget(const HubLimits& limits);
 
     bool Spend();
+    bool CanSpend() const { return Left() >= 1; }
     /// Whether it would hold as much as a new one.
     bool IsFull() const;
 

@@ -36,8 +36,9 @@ Net::HttpResponse Portraits::Serve(const std::string& fileName) const
             stream.open(file->second, std::ios::binary);
         if (!stream.is_open())
             throw Refusal(HttpStatus::NotFound, "There is no such portrait.");
-        read = _read.emplace(fileName, std::make_shared<const std::string>(std::istreambuf_iterator<char>(stream),
-                                                                           std::istreambuf_iterator<char>()))
+        read = _read
+                   .emplace(fileName, std::make_shared<const std::string>(std::istreambuf_iterator<char>(stream),
+                                                                          std::istreambuf_iterator<char>()))
                    .first;
     }
     return {.Headers = {{"Content-Type", "image/png"}}, .SharedBody = read->second};
