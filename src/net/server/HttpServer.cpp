@@ -34,6 +34,9 @@ constexpr rlim_t ReservedDescriptors = 128;
 constexpr std::size_t MaxRefusals = 64;
 /// How long a refused newcomer may take to read its answer.
 constexpr auto RefusalLinger = std::chrono::seconds(1);
+/// What the system may hold of a connection's answers until its client reads them. Left to grow, thousands of clients
+/// that read nothing would have it hold gigabytes for them, and slow every other connection of the machine.
+constexpr int SendBufferBytes = 64 << 10;
 
 /// Raises the limit on open files as far as the process may, and says how many connections it leaves room for.
 std::size_t RoomForConnections(std::size_t wanted)
@@ -424,6 +427,7 @@ private:
 
             Accept();
             socket.set_option(tcp::no_delay(true), error);
+            socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), error);
             Admit(std::move(socket));
         });
     }

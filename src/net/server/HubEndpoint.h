@@ -44,8 +44,9 @@ struct HubHandlers
     std::function<void(bool wasOrderly)> OnDisconnected;
 };
 
-/// What one connection may ask of the server's thread. A game client sends a few messages a turn, and a whole game
-/// fits in the burst; a connection that sends more is closed with a hub error, which lets the client reconnect.
+/// What one connection, or the connections that share a `HubBudget`, may ask of the server's thread. A game client
+/// sends a few messages a turn, and a whole game fits in the burst; a connection that sends more is closed with a hub
+/// error, which lets the client reconnect.
 struct HubLimits
 {
     double MessagesPerSecond = 50;
