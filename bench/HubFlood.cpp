@@ -49,21 +49,23 @@ bool AwaitCut(RawHubClient& client)
     return Testing::Eventually([&] { return !client.SendFrame(Ping); });
 }
 
-/// Fifty connections of one player that read nothing, each with a frame of 7,000 refused calls, and then refused calls
-/// one a frame, so that each earns a refusal of its own, until the server cuts them.
+/// Fifty players' connections that read nothing, each with a frame of 7,000 refused calls, and then refused calls one a
+/// frame, so that each earns a refusal of its own, until the server cuts them.
 double PeakOfTheDeaf(TestBackend& host)
 {
     constexpr int connections = 50;
     constexpr int lateCalls = 5'000;
-    TestPlayer player(host.ClientConfig(), "deaf");
-    const std::string authorization = player.Client().Vars().Session().Authorization();
+    std::vector<std::unique_ptr<TestPlayer>> players;
+    for (int i = 0; i < connections; ++i)
+        players.push_back(std::make_unique<TestPlayer>(host.ClientConfig(), "deaf-" + std::to_string(i)));
     const std::string burst = Repeat(Refused, 7'000);
 
     const double before = Megabytes("VmRSS:");
     ForgetThePeak();
     std::vector<std::unique_ptr<RawHubClient>> deaf;
-    for (int i = 0; i < connections; ++i)
-        deaf.push_back(std::make_unique<RawHubClient>(host.Server().Port(), authorization));
+    for (const auto& player : players)
+        deaf.push_back(
+            std::make_unique<RawHubClient>(host.Server().Port(), player->Client().Vars().Session().Authorization()));
     for (const auto& client : deaf)
         std::ignore = client->SendFrame(burst);
     for (const auto& client : deaf)
@@ -86,29 +88,41 @@ struct SignIns
     double FloodSeconds = 0;
 };
 
-/// A million calls from one player, from ten connections at once in frames of 7,000, each connection opened again
-/// when the server cuts it; and meanwhile, one after another, other players sign in.
+/// A million calls from ten players, each on one connection at a time in frames of 7,000, opened again when the server
+/// cuts it and, while the server refuses it, tried again soon; and meanwhile, one after another, other players sign in.
 SignIns SignInsDuringAFlood(TestBackend& host)
 {
     constexpr int senders = 10;
     constexpr long long total = 1'000'000;
     constexpr int perFrame = 7'000;
-    TestPlayer flooder(host.ClientConfig(), "flooder");
-    const std::string authorization = flooder.Client().Vars().Session().Authorization();
+    std::vector<std::string> authorizations;
+    for (int i = 0; i < senders; ++i)
+    {
+        TestPlayer flooder(host.ClientConfig(), "flooder-" + std::to_string(i));
+        authorizations.push_back(flooder.Client().Vars().Session().Authorization());
+    }
     const std::string frame = Repeat(Refused, perFrame);
 
     std::atomic<long long> sent = 0;
     std::atomic<int> running = senders;
     const auto start = Clock::now();
     std::vector<std::jthread> threads;
-    for (int i = 0; i < senders; ++i)
+    for (const std::string& authorization : authorizations)
     {
         threads.emplace_back([&] {
             while (sent < total)
             {
-                RawHubClient client(host.Server().Port(), authorization);
-                while (sent < total && client.SendFrame(frame))
-                    sent += perFrame;
+                try
+                {
+                    RawHubClient client(host.Server().Port(), authorization);
+                    while (sent < total && client.SendFrame(frame))
+                        sent += perFrame;
+                }
+                catch (const std::runtime_error&)
+                {
+                    // Its account has spent what its connections may send.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
             }
             --running;
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ struct HttpResponse
     std::string Reason;
     HttpHeaders Headers;
     std::string Body;
+    /// Sent in place of `Body` by a server: what many answers send alike, such as a stored file, which they share
+    /// rather than each holding a copy until its client has read it.
+    std::shared_ptr<const std::string> SharedBody;
 
     bool IsSuccess() const { return Status >= 200 && Status < 300; }
 };

@@ -15,6 +15,7 @@ enum class HttpStatus
     NotFound = 404,
     MethodNotAllowed = 405,
     Conflict = 409,
+    TooManyRequests = 429,
     InternalServerError = 500,
 };
 

@@ -1,6 +1,7 @@
 #include "stand-in/Server.h"
 
 #include "net/server/HttpServer.h"
+#include "stand-in/AccountLinks.h"
 #include "stand-in/Alarm.h"
 #include "stand-in/backend/Endpoints.h"
 #include "stand-in/node/GameNode.h"
@@ -29,7 +30,7 @@ class Server::Parts
 {
 public:
     explicit Parts(const ServerOptions& options)
-        : _hubLimits(options.Hub),
+        : _hubLimits(options.Hub), _links(options.Hub),
           _realm(Tables::Load(options.TablesFolder), options.DataFolder, Purse(options.TokenLedger),
                  *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()),
           _node(_realm, options.Times), _router(MakeRouter(options)),
@@ -110,7 +111,10 @@ private:
         {
             if (Router::PathOf(request) != HubPath)
                 throw Refusal(HttpStatus::NotFound, "There is no such hub.");
-            return Net::ServeHub(HandlersFor(std::make_shared<Line>(_router.Authenticate(request))), _hubLimits);
+            const auto line = std::make_shared<Line>(_router.Authenticate(request));
+            return _links.Open(line->UserId, [&](std::shared_ptr<Net::HubBudget> budget) {
+                return Net::ServeHub(HandlersFor(line), _hubLimits, std::move(budget));
+            });
         }
         catch (const Refusal& refusal)
         {
@@ -142,6 +146,7 @@ private:
     }
 
     const Net::HubLimits _hubLimits;
+    AccountLinks _links;
     Realm _realm;
     GameNode _node;
     const Router _router;

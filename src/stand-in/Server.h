@@ -32,7 +32,8 @@ struct ServerOptions
     /// With the same seed, the same requests give the same games. Tokens and ids do not depend on it.
     std::optional<int> Seed;
     Timings Times;
-    /// What one hub connection may send, and how much may wait unread for it before it is cut.
+    /// What the hub connections of one account may send between them, and how much may wait unread for one before it
+    /// is cut.
     Net::HubLimits Hub;
     std::optional<std::size_t> MaxUnsentBytes;
     /// Without one, a linked wallet adds no coins to its account.

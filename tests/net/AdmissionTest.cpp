@@ -29,11 +29,16 @@ std::string Get(const std::string& path)
 const std::string Upgrade = "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
                             "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
 
-/// Answers each request with its path, "/large" with 32 MiB, and writes down what its WebSockets hear and how they end.
+constexpr std::size_t Large = 32 << 20;
+
+/// Answers each request with its path, "/large" with 32 MiB of its own and "/shared" with 32 MiB that every answer
+/// shares, and writes down what its WebSockets hear and how they end.
 HttpServerOptions Serving(Journal& sockets, HttpServerOptions options)
 {
-    options.OnRequest = [](const HttpRequest& request) {
-        return HttpResponse{.Body = request.Url == "/large" ? std::string(32 << 20, 'x') : request.Url};
+    options.OnRequest = [shared = std::make_shared<const std::string>(Large, 's')](const HttpRequest& request) {
+        if (request.Url == "/shared")
+            return HttpResponse{.SharedBody = shared};
+        return HttpResponse{.Body = request.Url == "/large" ? std::string(Large, 'x') : request.Url};
     };
     options.OnUpgrade = [&sockets](const HttpRequest&) -> UpgradeAnswer {
         return WebSocketHandlers{.OnMessage = [&sockets](const std::string& text) { sockets.Add(text); },
@@ -118,26 +123,107 @@ TEST(HttpServerAdmission, ANewcomerBesideSilentSocketsIsServed)
     EXPECT_TRUE(silent[2].HasEnded());
 }
 
-TEST(HttpServerAdmission, AnswersBusyWhenEveryConnectionIsInUse)
+TEST(HttpServerAdmission, AnswersBusyWhenEveryConnectionCarriesAWebSocket)
 {
     Journal sockets;
     const HttpServer server(Serving(sockets, {.MaxConnections = 2}));
     std::optional<WebSocketClient> hub(std::in_place, WebSocketRequest{.Url = server.Origin()}, WebSocketHandlers());
-    // It is sent its answer for as long as it does not read it.
-    RawSocket reader;
-    reader.ConnectAndSend(server.Port(), "GET /large HTTP/1.1\r\nConnection: close\r\n\r\n");
-    const std::string head = reader.ReadSome();
-    ASSERT_THAT(head, StartsWith("HTTP/1.1 200 OK"));
+    WebSocketClient other({.Url = server.Origin()}, {});
+    // Both are open once the server has read what they sent.
+    hub->Send("first");
+    other.Send("second");
+    EXPECT_THAT(sockets.Take(2), testing::UnorderedElementsAre("first", "second"));
 
     RawSocket refused;
     refused.ConnectAndSend(server.Port(), Get("/"));
     ExpectServiceUnavailable(refused);
 
-    EXPECT_GT(head.size() + reader.ReadToEnd().size(), 32u << 20);
     hub.reset();
     EXPECT_EQ(sockets.Take(1), Lines{"closed"});
     RawSocket later;
     EXPECT_EQ(Ask(later, server.Port(), "/later"), "/later");
+}
+
+TEST(HttpServerAdmission, AConnectionThatHasNotSentAWholeRequestGivesWay)
+{
+    SteppedClock clock;
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxConnections = 3, .TimeSource = &clock}));
+    // Kept alive since its answer, before the others so much as connected.
+    RawSocket kept;
+    EXPECT_EQ(Ask(kept, server.Port(), "/kept"), "/kept");
+    clock.Advance(1s);
+    RawSocket older;
+    older.ConnectAndSend(server.Port(), "GET /older HTTP/1.1\r\n");
+    clock.Advance(1s);
+    RawSocket newer;
+    newer.ConnectAndSend(server.Port(), "GET /newer HTTP/1.1\r\n");
+    clock.Advance(1s);
+
+    RawSocket newcomer;
+    EXPECT_EQ(Ask(newcomer, server.Port(), "/newcomer"), "/newcomer");
+    older.ReadToEnd();
+    EXPECT_TRUE(older.HasEnded());
+    newer.Send("Host: a\r\n\r\n");
+    EXPECT_THAT(newer.ReadAnswer(), EndsWith("/newer"));
+
+    // A later request, half sent, keeps the place of a connection kept alive.
+    kept.Send("GET /again HTTP/1.1\r\n");
+    RawSocket another;
+    EXPECT_EQ(Ask(another, server.Port(), "/another"), "/another");
+    kept.ReadToEnd();
+    EXPECT_TRUE(kept.HasEnded());
+}
+
+TEST(HttpServerAdmission, AConnectionThatDoesNotReadItsAnswerGivesWay)
+{
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxConnections = 2}));
+    const WebSocketClient hub({.Url = server.Origin()}, {});
+    RawSocket reader;
+    reader.ConnectAndSend(server.Port(), Get("/large"));
+    const std::string head = reader.ReadSome();
+    ASSERT_THAT(head, StartsWith("HTTP/1.1 200 OK"));
+
+    RawSocket newcomer;
+    EXPECT_EQ(Ask(newcomer, server.Port(), "/newcomer"), "/newcomer");
+    EXPECT_LT(head.size() + reader.ReadToEnd().size(), Large);
+    EXPECT_TRUE(reader.HasEnded());
+}
+
+TEST(HttpServerAdmission, BoundsWhatUnreadAnswersHoldInAll)
+{
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxUnsentAnswerBytes = Large + Large / 4}));
+    struct Reader
+    {
+        RawSocket Socket;
+        std::string Head;
+    };
+    const auto startReading = [&](Reader& reader, const std::string& path) {
+        reader.Socket.ConnectAndSend(server.Port(), "GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+        reader.Head = reader.Socket.ReadSome();
+        EXPECT_THAT(reader.Head, StartsWith("HTTP/1.1 200 OK"));
+    };
+    const auto readTheRest = [](Reader& reader) { return reader.Head + reader.Socket.ReadToEnd(); };
+    Reader first;
+    startReading(first, "/large");
+    Reader second;
+    startReading(second, "/large");
+    // Shared, these hold nothing more.
+    Reader sharing[3];
+    for (Reader& reader : sharing)
+        startReading(reader, "/shared");
+
+    EXPECT_LT(readTheRest(first).size(), Large);
+    EXPECT_TRUE(first.Socket.HasEnded());
+    EXPECT_THAT(readTheRest(second), EndsWith(std::string(64, 'x')));
+    for (Reader& reader : sharing)
+    {
+        const std::string answer = readTheRest(reader);
+        EXPECT_GT(answer.size(), Large);
+        EXPECT_THAT(answer, EndsWith(std::string(64, 's')));
+    }
 }
 
 TEST(HttpServerAdmission, BoundsTheConnectionsOfOnePeerAddress)

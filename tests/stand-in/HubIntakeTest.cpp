@@ -69,18 +69,32 @@ class HandMadeHub
 {
 public:
     HandMadeHub(TestBackend& host, Transcript& transcript, const std::string& name)
-        : _player(host.ClientConfig(), name),
-          _socket({.Url = "ws://127.0.0.1:" + std::to_string(host.Server().Port()) + "/s/c",
-                   .Headers = {{"Authorization", _player.Client().Vars().Session().Authorization()}}},
+        : HandMadeHub(host, transcript, name, std::make_unique<TestPlayer>(host.ClientConfig(), name))
+    {}
+
+    /// Another connection of `player`'s account.
+    HandMadeHub(TestBackend& host, Transcript& transcript, const std::string& name, TestPlayer& player)
+        : HandMadeHub(host, transcript, name, player.Client().Vars().Session().Authorization())
+    {}
+
+    void Send(std::string frame) { _socket.Send(std::move(frame)); }
+
+private:
+    HandMadeHub(TestBackend& host, Transcript& transcript, const std::string& name, std::unique_ptr<TestPlayer> player)
+        : HandMadeHub(host, transcript, name, player->Client().Vars().Session().Authorization())
+    {
+        _player = std::move(player);
+    }
+
+    HandMadeHub(TestBackend& host, Transcript& transcript, const std::string& name, const std::string& authorization)
+        : _socket({.Url = "ws://127.0.0.1:" + std::to_string(host.Server().Port()) + "/s/c",
+                   .Headers = {{"Authorization", authorization}}},
                   {.OnMessage = [&transcript, name](const std::string& frame) { Hear(transcript, name, frame); },
                    .OnClosed = [&transcript, name](const auto&) { transcript.Add(name + ": gone"); }})
     {
         _socket.Send(Hello);
     }
 
-    void Send(std::string frame) { _socket.Send(std::move(frame)); }
-
-private:
     static void Hear(Transcript& transcript, const std::string& name, std::string_view frame)
     {
         for (std::size_t end; (end = frame.find(RecordSeparator)) != frame.npos; frame.remove_prefix(end + 1))
@@ -98,7 +112,7 @@ private:
         }
     }
 
-    TestPlayer _player;
+    std::unique_ptr<TestPlayer> _player;
     Net::WebSocketClient _socket;
 };
 
@@ -141,6 +155,69 @@ TEST_F(HubIntake, AConnectionThatSendsMoreThanItsBudgetIsClosedAndNoOtherIs)
     EXPECT_EQ(Heard.Count("greedy: done last"), 0);
     ASSERT_TRUE(Heard.Await("thrifty: done last"));
     EXPECT_EQ(Heard.Count("thrifty: gone"), 0);
+}
+
+TEST_F(HubIntake, AnAccountsConnectionsShareOneBudget)
+{
+    TestBackend host(Time, {.Hub = {.MessagesPerSecond = 1e-6, .MessageBurst = 12}});
+    TestPlayer greedy(host.ClientConfig(), "greedy");
+    HandMadeHub first(host, Heard, "first", greedy);
+    HandMadeHub thrifty(host, Heard, "thrifty");
+
+    // Each handshake is one message of the budget: these two spend eight each.
+    first.Send(Repeat(Refused, 6) + Call("room:game:reconnect", "first"));
+    ASSERT_TRUE(Heard.Await("first: done first"));
+    HandMadeHub second(host, Heard, "second", greedy);
+    second.Send(Repeat(Refused, 6) + Call("room:game:reconnect", "second"));
+    thrifty.Send(Repeat(Refused, 6) + Call("room:game:reconnect", "thrifty"));
+
+    ASSERT_TRUE(Heard.Await("second: gone"));
+    EXPECT_EQ(Heard.Count("second: closed The connection sent more messages than the hub takes."), 1);
+    EXPECT_EQ(Heard.Count("second: done second"), 0);
+    // Nor may it open another, which would start afresh, while it has nothing left to send.
+    EXPECT_THROW(HandMadeHub(host, Heard, "third", greedy), Net::NetworkError);
+    ASSERT_TRUE(Heard.Await("thrifty: done thrifty"));
+    EXPECT_EQ(Heard.Count("thrifty: gone"), 0);
+}
+
+TEST_F(HubIntake, AnAccountHoldsTwoConnectionsAndANewOneTakesThePlaceOfTheOldest)
+{
+    TestBackend host(Time);
+    TestPlayer player(host.ClientConfig(), "player");
+    std::vector<std::unique_ptr<HandMadeHub>> hubs;
+    const auto open = [&](const std::string& name) {
+        hubs.push_back(std::make_unique<HandMadeHub>(host, Heard, name, player));
+        ASSERT_TRUE(Heard.Await(name + ": room:current"));
+    };
+    const auto expectAnswered = [&](const std::string& name) {
+        hubs.at(name[0] - 'a')->Send(Call("room:game:reconnect", name + std::to_string(hubs.size())));
+        EXPECT_TRUE(Heard.Await(name + ": done " + name + std::to_string(hubs.size())));
+    };
+    open("a");
+    open("b");
+    expectAnswered("a");
+    expectAnswered("b");
+
+    // Whatever the number, the newest is served, and an account holds no more than two.
+    for (const char* name : {"c", "d", "e"})
+        open(name);
+    for (const char* name : {"a", "b", "c"})
+    {
+        ASSERT_TRUE(Heard.Await(std::string(name) + ": gone"));
+        EXPECT_EQ(Heard.Count(std::string(name) + ": closed Another connection of this account has taken its place."),
+                  1);
+    }
+    expectAnswered("d");
+    expectAnswered("e");
+    EXPECT_EQ(Heard.Count("d: gone") + Heard.Count("e: gone"), 0);
+
+    // A dozen replacements are more than a reconnect needs in a minute: past them, the newcomer is refused, and the
+    // two that hold stay.
+    for (const char* name : {"f", "g", "h", "i", "j", "k", "l", "m", "n"})
+        open(name);
+    EXPECT_THROW(HandMadeHub(host, Heard, "refused", player), Net::NetworkError);
+    expectAnswered("m");
+    expectAnswered("n");
 }
 
 TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)

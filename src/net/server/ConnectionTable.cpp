@@ -12,10 +12,10 @@ bool ConnectionTable::MakeRoom(const std::optional<std::string>& address)
     if (address)
     {
         const auto peer = _peers.find(*address);
-        if (peer != _peers.end() && peer->second.Count >= _limits.PerAddress && !Shed(peer->second.Idle))
+        if (peer != _peers.end() && peer->second.Count >= _limits.PerAddress && !Shed(peer->second.Displaceable))
             return false;
     }
-    return _entries.size() < _limits.Total || Shed(_idle);
+    return _entries.size() < _limits.Total || Shed(_displaceable);
 }
 
 ConnectionTable::Id ConnectionTable::Add(std::optional<std::string> address, std::function<void()> cut)
@@ -33,8 +33,9 @@ void ConnectionTable::Remove(Id id)
     if (entry == _entries.end())
         return;
 
-    SetIdleSince(id, std::nullopt);
+    SetStanding(id, std::nullopt);
     SetDeadline(id, std::nullopt);
+    _pinned -= entry->second.Pinned;
     if (const auto& address = entry->second.Address)
     {
         const auto peer = _peers.find(*address);
@@ -50,26 +51,44 @@ void ConnectionTable::SetCut(Id id, std::function<void()> cut)
         entry->second.Cut = std::move(cut);
 }
 
-void ConnectionTable::SetIdleSince(Id id, std::optional<TimeSpan> since)
+void ConnectionTable::SetStanding(Id id, std::optional<Standing> standing)
 {
     const auto entry = _entries.find(id);
     if (entry == _entries.end())
         return;
 
     Entry& connection = entry->second;
-    std::set<Stamp>* const peerIdle = connection.Address ? &_peers.at(*connection.Address).Idle : nullptr;
-    if (connection.IdleSince)
+    std::set<Rank>* const peerDisplaceable =
+        connection.Address ? &_peers.at(*connection.Address).Displaceable : nullptr;
+    if (const auto& old = connection.Standing)
     {
-        _idle.erase({*connection.IdleSince, id});
-        if (peerIdle)
-            peerIdle->erase({*connection.IdleSince, id});
+        _displaceable.erase({old->Kind, old->Since, id});
+        if (peerDisplaceable)
+            peerDisplaceable->erase({old->Kind, old->Since, id});
     }
-    connection.IdleSince = since;
-    if (since)
+    connection.Standing = standing;
+    if (standing)
     {
-        _idle.emplace(*since, id);
-        if (peerIdle)
-            peerIdle->emplace(*since, id);
+        _displaceable.emplace(standing->Kind, standing->Since, id);
+        if (peerDisplaceable)
+            peerDisplaceable->emplace(standing->Kind, standing->Since, id);
+    }
+}
+
+void ConnectionTable::Pin(Id id, std::size_t bytes)
+{
+    const auto entry = _entries.find(id);
+    if (entry == _entries.end())
+        return;
+
+    _pinned = _pinned - entry->second.Pinned + bytes;
+    entry->second.Pinned = bytes;
+    auto stalled = _displaceable.lower_bound({Lull::Stalled, TimeSpan::min(), 0});
+    while (_pinned > _limits.UnsentBytes && stalled != _displaceable.end() && std::get<0>(*stalled) == Lull::Stalled)
+    {
+        const Id other = std::get<2>(*stalled++);
+        if (other != id)
+            Cut(other);
     }
 }
 
@@ -104,11 +123,11 @@ void ConnectionTable::CutAll()
         Cut(_entries.begin()->first);
 }
 
-bool ConnectionTable::Shed(const std::set<Stamp>& idle)
+bool ConnectionTable::Shed(const std::set<Rank>& displaceable)
 {
-    if (idle.empty())
+    if (displaceable.empty())
         return false;
-    Cut(idle.begin()->second);
+    Cut(std::get<2>(*displaceable.begin()));
     return true;
 }
 

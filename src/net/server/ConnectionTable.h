@@ -8,16 +8,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace Brackenvow::Net
 {
 
 /// The connections of one server: how many there are, and of each peer address; which of them a newcomer may displace;
-/// and when each must end. Its server owns it, and only the server's thread may call it.
+/// how much their unsent answers pin; and when each must end. Its server owns it, and only the server's thread may call
+/// it.
 ///
-/// A connection is idle while it holds no request and no WebSocket: from its connecting, or from the start of an answer
-/// that it is to be kept alive or closed after, to the first byte of its next request.
+/// A newcomer may displace a connection that asks nothing of the server now: one that has not sent a whole request, or
+/// whose client does not read its answer. A WebSocket never gives way.
 class ConnectionTable
 {
 public:
@@ -27,13 +29,35 @@ public:
     {
         std::size_t Total = 0;
         std::size_t PerAddress = 0;
+        /// Of the answers that connections have not yet sent, all told.
+        std::size_t UnsentBytes = 0;
+    };
+
+    /// What a connection that may be displaced is doing, in the order in which they give way: the same kind gives way
+    /// in the order of `Since`.
+    enum class Lull
+    {
+        /// It has been answered and is being closed. Since its answer began.
+        Closing,
+        /// Its client does not read its answer. Since it last read some.
+        Stalled,
+        /// It has yet to send its first request whole. Since it connected.
+        Unproven,
+        /// Kept alive, it has yet to send its next request whole. Since its last answer began.
+        Resting,
+    };
+
+    struct Standing
+    {
+        Lull Kind = Lull::Unproven;
+        TimeSpan Since{};
     };
 
     /// `arm` is told of each deadline that falls before any it has been told of since it last rang.
     ConnectionTable(Limits limits, std::function<void(TimeSpan)> arm);
 
-    /// Cuts the connection idle longest, of `address` if it is at its bound and of any address if the table is full.
-    /// False if a newcomer must be refused for want of one. Without an address, only the total bounds it.
+    /// Cuts the first to give way, of `address` if it is at its bound and of any address if the table is full. False
+    /// if a newcomer must be refused for want of one. Without an address, only the total bounds it.
     bool MakeRoom(const std::optional<std::string>& address);
 
     /// `cut` ends the connection at once. It is called only after the table has forgotten the connection.
@@ -42,8 +66,11 @@ public:
     void Remove(Id id);
     void SetCut(Id id, std::function<void()> cut);
 
-    /// None for a connection that holds a request or a WebSocket.
-    void SetIdleSince(Id id, std::optional<TimeSpan> since);
+    /// None for a connection that is busy with a request or carries a WebSocket.
+    void SetStanding(Id id, std::optional<Standing> standing);
+    /// What the connection's answer holds that is its own, until it has been sent. Past the bound in all, the others
+    /// whose answers have stalled longest are cut until it holds again, or until none is left to cut.
+    void Pin(Id id, std::size_t bytes);
     void SetDeadline(Id id, std::optional<TimeSpan> deadline);
 
     /// Cuts those whose deadlines are not after `now`, and arms the next deadline.
@@ -51,26 +78,29 @@ public:
     void CutAll();
 
     std::size_t Count() const { return _entries.size(); }
+    std::size_t PinnedBytes() const { return _pinned; }
 
 private:
+    using Rank = std::tuple<Lull, TimeSpan, Id>;
     using Stamp = std::pair<TimeSpan, Id>;
 
     struct Entry
     {
         std::optional<std::string> Address;
         std::function<void()> Cut;
-        std::optional<TimeSpan> IdleSince;
+        std::optional<Standing> Standing;
         std::optional<TimeSpan> Deadline;
+        std::size_t Pinned = 0;
     };
 
     struct Peer
     {
         std::size_t Count = 0;
-        std::set<Stamp> Idle;
+        std::set<Rank> Displaceable;
     };
 
-    /// The one idle longest of `idle`, if there is one.
-    bool Shed(const std::set<Stamp>& idle);
+    /// The first to give way of `displaceable`, if there is one.
+    bool Shed(const std::set<Rank>& displaceable);
     void Cut(Id id);
     void Arm();
 
@@ -78,8 +108,9 @@ private:
     const std::function<void(TimeSpan)> _arm;
     std::unordered_map<Id, Entry> _entries;
     std::map<std::string, Peer> _peers;
-    std::set<Stamp> _idle;
+    std::set<Rank> _displaceable;
     std::set<Stamp> _deadlines;
+    std::size_t _pinned = 0;
     std::optional<TimeSpan> _armed;
     Id _nextId = 0;
 };

@@ -24,6 +24,9 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using asio::ip::tcp;
 using Channel = Detail::WebSocketChannel<tcp::socket>;
+using Lull = ConnectionTable::Lull;
+/// An answer's body is a view of text that the connection keeps alive, its own or shared.
+using AnswerMessage = http::response<http::span_body<const char>>;
 
 /// Descriptors kept back from connections, for the process's own files and for answering newcomers that find it full.
 constexpr rlim_t ReservedDescriptors = 128;
@@ -31,6 +34,9 @@ constexpr rlim_t ReservedDescriptors = 128;
 constexpr std::size_t MaxRefusals = 64;
 /// How long a refused newcomer may take to read its answer.
 constexpr auto RefusalLinger = std::chrono::seconds(1);
+/// What the system may hold of a connection's answers until its client reads them. Left to grow, thousands of clients
+/// that read nothing would have it hold gigabytes for them, and slow every other connection of the machine.
+constexpr int SendBufferBytes = 64 << 10;
 
 /// Raises the limit on open files as far as the process may, and says how many connections it leaves room for.
 std::size_t RoomForConnections(std::size_t wanted)
@@ -62,9 +68,10 @@ struct Site
 {
     Site(HttpServerOptions options, std::function<void(TimeSpan)> arm)
         : Options(std::move(options)), Time(*Options.TimeSource),
-          Connections(
-              {.Total = RoomForConnections(Options.MaxConnections), .PerAddress = Options.MaxConnectionsPerAddress},
-              std::move(arm))
+          Connections({.Total = RoomForConnections(Options.MaxConnections),
+                       .PerAddress = Options.MaxConnectionsPerAddress,
+                       .UnsentBytes = Options.MaxUnsentAnswerBytes},
+                      std::move(arm))
     {}
 
     TimeSpan Now() const { return Time.Elapsed(); }
@@ -88,13 +95,19 @@ HttpRequest ToRequest(const http::request<http::string_body>& message)
     return request;
 }
 
-http::response<http::string_body> ToMessage(HttpResponse response)
+template <class Body>
+void SetHead(http::response<Body>& message, const HttpResponse& response)
 {
-    http::response<http::string_body> message;
     message.result(static_cast<unsigned>(response.Status));
     message.reason(response.Reason);
     for (const auto& [name, value] : response.Headers)
         message.set(name, value);
+}
+
+http::response<http::string_body> ToMessage(HttpResponse response)
+{
+    http::response<http::string_body> message;
+    SetHead(message, response);
     message.body() = std::move(response.Body);
     message.prepare_payload();
     return message;
@@ -135,10 +148,10 @@ private:
         Socket().close(ignored);
     }
 
-    /// Idle until the first byte of a request, which may be here already.
+    /// It may be displaced until its request is whole, and the first byte of that may be here already.
     void Await(bool isFirst, TimeSpan since)
     {
-        _site.Connections.SetIdleSince(_id, since);
+        _site.Connections.SetStanding(_id, {{.Kind = isFirst ? Lull::Unproven : Lull::Resting, .Since = since}});
         if (_buffer.size() > 0)
             return Receive(isFirst);
         Socket().async_wait(tcp::socket::wait_read, [self = shared_from_this(), isFirst](beast::error_code error) {
@@ -149,7 +162,6 @@ private:
 
     void Receive(bool isFirst)
     {
-        _site.Connections.SetIdleSince(_id, std::nullopt);
         if (!isFirst)
             _site.Connections.SetDeadline(_id, _site.After(_site.Options.RequestTimeout));
         _parser.emplace();
@@ -161,6 +173,7 @@ private:
     {
         if (error == http::error::end_of_stream || !Socket().is_open())
             return;
+        _site.Connections.SetStanding(_id, std::nullopt);
         if (error)
         {
             const int status = error == http::error::body_limit ? 413 : error == http::error::header_limit ? 431 : 400;
@@ -181,8 +194,9 @@ private:
                          message.keep_alive());
 
         UpgradeAnswer answer = options.OnUpgrade(request);
+        // A refused client may ask again on the same connection, and need not take another's place to do so.
         if (auto* refusal = std::get_if<HttpResponse>(&answer))
-            return Write(std::move(*refusal), /*keepAlive=*/false);
+            return Write(std::move(*refusal), message.keep_alive());
 
         _site.Connections.SetDeadline(_id, _site.After(options.AnswerTimeout));
         _stream.async_accept(message, [self = shared_from_this(), handlers = std::get<WebSocketHandlers>(std::move(
@@ -209,19 +223,48 @@ private:
 
     void Write(HttpResponse response, bool keepAlive)
     {
-        _response = ToMessage(std::move(response));
+        const bool isShared = response.SharedBody != nullptr;
+        _body =
+            isShared ? std::move(response.SharedBody) : std::make_shared<const std::string>(std::move(response.Body));
+        _response = {};
+        SetHead(_response, response);
+        _response.body() = {_body->data(), _body->size()};
+        _response.prepare_payload();
         _response.keep_alive(keepAlive);
         if (_parser->get().method() == http::verb::head)
-            _response.body().clear();
+            _response.body() = {};
+
         _answeredAt = _site.Now();
         _site.Connections.SetDeadline(_id, _site.After(_site.Options.AnswerTimeout));
-        http::async_write(Socket(), _response, Then(&HttpConnection::OnWritten));
+        _site.Connections.SetStanding(_id, {{.Kind = Lull::Stalled, .Since = _answeredAt}});
+        _site.Connections.Pin(_id, isShared ? 0 : _body->size());
+        _serializer.emplace(_response);
+        WriteSome();
     }
 
-    void OnWritten(beast::error_code error)
+    /// A piece at a time, so that the table knows how long ago the client last read some.
+    void WriteSome() { http::async_write_some(Socket(), *_serializer, Then(&HttpConnection::OnWrittenSome)); }
+
+    void OnWrittenSome(beast::error_code error)
     {
         if (error)
             return;
+        if (!_serializer->is_done())
+        {
+            _site.Connections.SetStanding(_id, {{.Kind = Lull::Stalled, .Since = _site.Now()}});
+            return WriteSome();
+        }
+
+        _site.Connections.Pin(_id, 0);
+        _serializer.reset();
+        _response.body() = {};
+        _body.reset();
+        OnWritten();
+    }
+
+    void OnWritten()
+    {
+        beast::error_code error;
         // Both count from the start of the answer, so that a client that is slow to read it spends its own time.
         if (_response.keep_alive())
         {
@@ -231,7 +274,7 @@ private:
         }
 
         // Done with, so a newcomer may take its place.
-        _site.Connections.SetIdleSince(_id, _answeredAt);
+        _site.Connections.SetStanding(_id, {{.Kind = Lull::Closing, .Since = _answeredAt}});
         Socket().shutdown(tcp::socket::shutdown_send, error);
         Drain(error);
     }
@@ -250,7 +293,9 @@ private:
     const ConnectionTable::Id _id;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
-    http::response<http::string_body> _response;
+    std::shared_ptr<const std::string> _body;
+    AnswerMessage _response;
+    std::optional<http::response_serializer<http::span_body<const char>>> _serializer;
     TimeSpan _answeredAt{};
     bool _isWebSocket = false;
 };
@@ -382,6 +427,7 @@ private:
 
             Accept();
             socket.set_option(tcp::no_delay(true), error);
+            socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), error);
             Admit(std::move(socket));
         });
     }

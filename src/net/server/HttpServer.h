@@ -24,8 +24,10 @@ struct HttpServerOptions
     /// Without it, a request for a WebSocket is a request like any other.
     std::function<UpgradeAnswer(const HttpRequest&)> OnUpgrade;
 
-    /// Past this many, a newcomer takes the place of the connection that has been idle longest among those that are
-    /// neither receiving nor answering a request nor carrying a WebSocket. When there is none, it is answered 503 and
+    /// Past this many, a newcomer takes the place of a connection that asks nothing of the server now: first of one
+    /// that is being closed; then of one whose client does not read its answer; then of one that has yet to send its
+    /// first request whole; then of one kept alive that has yet to send its next request whole; among each, of the
+    /// one that has waited longest. A WebSocket never gives way. When there is none, the newcomer is answered 503 and
     /// let go. The server also keeps below the process's limit on open files, which it raises as far as it may.
     std::size_t MaxConnections = 4096;
     /// The same, for the connections of one peer address: enough for a household or a classroom behind one router.
@@ -34,6 +36,9 @@ struct HttpServerOptions
     /// `MaxConnections` bounds them.
     bool BoundLoopback = false;
     std::size_t MaxBodyBytes = 1 << 20;
+    /// What the answers that clients have yet to read may hold in all, but for shared bodies. Past it, the connections
+    /// whose answers have stalled longest are cut.
+    std::size_t MaxUnsentAnswerBytes = 64 << 20;
 
     /// How long a client may take over sending one request: the first from its connecting, a later one from its
     /// first byte. A connection that has sent nothing whole by then is cut.

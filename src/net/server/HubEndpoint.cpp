@@ -15,35 +15,12 @@ namespace
 
 constexpr std::size_t MaxRecordBytes = 1 << 20;
 
-/// How many messages a connection may still send now: a bucket that fills at a steady rate, up to a burst.
-class MessageBudget
-{
-public:
-    explicit MessageBudget(const HubLimits& limits) : _limits(limits), _left(limits.MessageBurst) {}
-
-    bool Spend()
-    {
-        const auto now = std::chrono::steady_clock::now();
-        const std::chrono::duration<double> passed = now - std::exchange(_lastSpent, now);
-        _left = std::min(_limits.MessageBurst, _left + passed.count() * _limits.MessagesPerSecond);
-        if (_left < 1)
-            return false;
-        _left -= 1;
-        return true;
-    }
-
-private:
-    const HubLimits _limits;
-    double _left;
-    std::chrono::steady_clock::time_point _lastSpent = std::chrono::steady_clock::now();
-};
-
 class HubSession
 {
 public:
-    HubSession(HubHandlers handlers, const HubLimits& limits)
+    HubSession(HubHandlers handlers, const HubLimits& limits, std::shared_ptr<HubBudget> budget)
         : _handlers(std::move(handlers)), _recordsPerSlice(std::max<std::size_t>(limits.RecordsPerSlice, 1)),
-          _budget(limits)
+          _budget(budget ? std::move(budget) : std::make_shared<HubBudget>(limits))
     {}
 
     void OnOpen(std::shared_ptr<WebSocket> socket) { _socket = std::move(socket); }
@@ -53,7 +30,7 @@ public:
     {
         for (std::string& record : _splitter.Feed(frame))
         {
-            if (!_budget.Spend())
+            if (!_budget->Spend())
                 return Close("The connection sent more messages than the hub takes.");
             _backlog.push_back(std::move(record));
         }
@@ -166,7 +143,7 @@ private:
 
     const HubHandlers _handlers;
     const std::size_t _recordsPerSlice;
-    MessageBudget _budget;
+    const std::shared_ptr<HubBudget> _budget;
     std::shared_ptr<WebSocket> _socket;
     RecordSplitter _splitter{MaxRecordBytes};
     std::deque<std::string> _backlog;
@@ -176,6 +153,31 @@ private:
 };
 
 } // namespace
+
+HubBudget::HubBudget(const HubLimits& limits)
+    : _rate(limits.MessagesPerSecond), _burst(limits.MessageBurst), _left(limits.MessageBurst)
+{}
+
+bool HubBudget::Spend()
+{
+    _left = Left();
+    _counted = std::chrono::steady_clock::now();
+    if (_left < 1)
+        return false;
+    _left -= 1;
+    return true;
+}
+
+bool HubBudget::IsFull() const
+{
+    return Left() >= _burst;
+}
+
+double HubBudget::Left() const
+{
+    const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - _counted;
+    return std::min(_burst, _left + passed.count() * _rate);
+}
 
 void HubPeer::Send(std::string method, HubArguments arguments)
 {
@@ -200,9 +202,9 @@ HttpResponse AnswerHubNegotiation()
     return {.Headers = {{"Content-Type", "application/json"}}, .Body = answer.Dump()};
 }
 
-WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits)
+WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits, std::shared_ptr<HubBudget> budget)
 {
-    const auto session = std::make_shared<HubSession>(std::move(handlers), limits);
+    const auto session = std::make_shared<HubSession>(std::move(handlers), limits, std::move(budget));
     return {.OnOpen = [session](std::shared_ptr<WebSocket> socket) { session->OnOpen(std::move(socket)); },
             .OnMessage = [session](const std::string& frame) { session->OnFrame(frame); },
             .OnBacklog = [session] { return session->HandleSlice(); },

@@ -4,6 +4,8 @@
 #include "net/WebSocket.h"
 #include "net/hub/HubProtocol.h"
 
+#include <chrono>
+
 // The server's side of a SignalR hub. An `HttpServer` routes two requests here, after checking who sent them: a POST to
 // the hub's path followed by "/negotiate", and the request for a WebSocket on the path itself.
 
@@ -42,8 +44,9 @@ struct HubHandlers
     std::function<void(bool wasOrderly)> OnDisconnected;
 };
 
-/// What one connection may ask of the server's thread. A game client sends a few messages a turn, and a whole game
-/// fits in the burst; a connection that sends more is closed with a hub error, which lets the client reconnect.
+/// What one connection, or the connections that share a `HubBudget`, may ask of the server's thread. A game client
+/// sends a few messages a turn, and a whole game fits in the burst; a connection that sends more is closed with a hub
+/// error, which lets the client reconnect.
 struct HubLimits
 {
     double MessagesPerSecond = 50;
@@ -52,10 +55,32 @@ struct HubLimits
     std::size_t RecordsPerSlice = 16;
 };
 
+/// How many messages may still be sent now: a bucket that fills at `MessagesPerSecond`, up to `MessageBurst`. Several
+/// connections may share one, so that what they may send together is what one may. For the server's thread alone.
+class HubBudget
+{
+public:
+    explicit HubBudget(const HubLimits& limits);
+
+    bool Spend();
+    bool CanSpend() const { return Left() >= 1; }
+    /// Whether it would hold as much as a new one.
+    bool IsFull() const;
+
+private:
+    double Left() const;
+
+    const double _rate;
+    const double _burst;
+    double _left;
+    std::chrono::steady_clock::time_point _counted = std::chrono::steady_clock::now();
+};
+
 /// Offers the WebSocket transport. The connection token is not kept: the hub's own authorisation decides who connects.
 HttpResponse AnswerHubNegotiation();
 
-/// Speaks the handshake, the framing and the pings on one WebSocket.
-WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits = {});
+/// Speaks the handshake, the framing and the pings on one WebSocket. Without a budget, the connection has one of its
+/// own.
+WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits = {}, std::shared_ptr<HubBudget> budget = {});
 
 } // namespace Brackenvow::Net

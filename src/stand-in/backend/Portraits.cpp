@@ -28,12 +28,20 @@ NullableString Portraits::UrlOf(const std::string& rowId, Net::Url origin) const
 
 Net::HttpResponse Portraits::Serve(const std::string& fileName) const
 {
-    std::ifstream stream;
-    if (const auto file = _files.find(fileName); file != _files.end())
-        stream.open(file->second, std::ios::binary);
-    if (!stream.is_open())
-        throw Refusal(HttpStatus::NotFound, "There is no such portrait.");
-    return {.Headers = {{"Content-Type", "image/png"}}, .Body = {std::istreambuf_iterator<char>(stream), {}}};
+    auto read = _read.find(fileName);
+    if (read == _read.end())
+    {
+        std::ifstream stream;
+        if (const auto file = _files.find(fileName); file != _files.end())
+            stream.open(file->second, std::ios::binary);
+        if (!stream.is_open())
+            throw Refusal(HttpStatus::NotFound, "There is no such portrait.");
+        read = _read
+                   .emplace(fileName, std::make_shared<const std::string>(std::istreambuf_iterator<char>(stream),
+                                                                          std::istreambuf_iterator<char>()))
+                   .first;
+    }
+    return {.Headers = {{"Content-Type", "image/png"}}, .SharedBody = read->second};
 }
 
 } // namespace Brackenvow::StandIn

@@ -8,7 +8,8 @@
 namespace Brackenvow::StandIn
 {
 
-/// The pictures of the creatures that players can own. Only files named after a row are ever opened.
+/// The pictures of the creatures that players can own. Only files named after a row are ever opened, each once: its
+/// answers share what was read. For the server's thread alone.
 class Portraits
 {
 public:
@@ -23,6 +24,7 @@ public:
 
 private:
     std::map<std::string, std::filesystem::path> _files;
+    mutable std::map<std::string, std::shared_ptr<const std::string>> _read;
 };
 
 } // namespace Brackenvow::StandIn

@@ -33,6 +33,8 @@ Net::HttpResponse Router::Refuse(const Refusal& refusal)
     Net::HttpResponse response = JsonResponse(UiException{.Message = refusal.what()}, static_cast<int>(refusal.Status));
     if (refusal.Status == HttpStatus::Unauthorized)
         response.Headers.Set("WWW-Authenticate", "Bearer");
+    if (refusal.Status == HttpStatus::TooManyRequests)
+        response.Headers.Set("Retry-After", "5");
     return response;
 }
 
