@@ -57,24 +57,44 @@ protected:
 
 TEST_F(BadLuck, ABattleGoesOnToItsEndOnceTheConnectionIsBack)
 {
-    Launch();
-    EnterRegularMatch();
-    PassTheTurn();
-    const int turn = Battle().CurrentTurn.Value();
+    // In a mission too, which the node gives up on at once when the game starts afresh, but not when its link is back.
+    const struct
+    {
+        std::function<void()> Enter;
+        std::string Menu;
+    } battles[] = {
+        {[this] {
+             Tap({"Play", "PVE", "Chapter 1", "Mission 1"});
+             SetOff();
+             AwaitFirstTurn();
+             ASSERT_TRUE(App->AwaitOwnTurn());
+         },
+         "MissionSelection"},
+        {[this] { EnterRegularMatch(); }, "PVPMode"},
+    };
+    for (const auto& [enter, menu] : battles)
+    {
+        SCOPED_TRACE(menu);
+        Launch();
+        enter();
+        PassTheTurn();
+        const int turn = Battle().CurrentTurn.Value();
 
-    Wire().Cut();
-    App->AwaitText(TryingAgain);
-    App->Engine().Run(0.5);
-    App->Engine().Screenshot("journey-connection-lost");
-    Wire().Restore();
-    App->Await("the resumption",
-               [&news = App->Get<ServerEventQueue>()] { return !news.AwaitsRoomState && news.Events.empty(); });
-    App->Await("the notice to go", [this] { return !App->Shows(TryingAgain); });
-    EXPECT_EQ(Battle().CurrentTurn.Value(), turn);
+        Wire().Cut();
+        App->AwaitText(TryingAgain);
+        App->Engine().Run(0.5);
+        App->Engine().Screenshot("journey-connection-lost");
+        Wire().Restore();
+        App->Await("the resumption",
+                   [&news = App->Get<ServerEventQueue>()] { return !news.AwaitsRoomState && news.Events.empty(); });
+        App->Await("the notice to go", [this] { return !App->Shows(TryingAgain); });
+        EXPECT_EQ(Battle().CurrentTurn.Value(), turn);
+        EXPECT_NE(App->Backend().Server().RoomStateOf(App->Account().Id()), nullptr);
 
-    App->AutoPlayToEnd();
-    Tap({"Continue"});
-    App->AwaitMenu("PVPMode");
+        App->AutoPlayToEnd();
+        Tap({"Continue"});
+        App->AwaitMenu(menu);
+    }
 }
 
 TEST_F(BadLuck, AConnectionThatNeverComesBackEndsInTheMenu)

@@ -208,7 +208,7 @@ TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
          },
          "the server may not make files in its folder"},
         {"with columns of other types", rebuildAccounts("id INTEGER PRIMARY KEY, wallet BLOB, json BLOB"),
-         "its table \"accounts\" declares column \"id\" as \"INTEGER\", which does not hold text"},
+         "its table \"accounts\" declares column \"id\" as \"INTEGER\", which is not a type of text"},
         {"without its key", rebuildAccounts("id TEXT, wallet TEXT UNIQUE, json TEXT NOT NULL"),
          "its table \"accounts\" is not keyed by column \"id\""},
         {"replaced by a folder",

@@ -35,8 +35,8 @@ const TableShape Schema[] = {
     {"tokens", {"hash", "account"}, "CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account TEXT NOT NULL)"},
 };
 
-/// Whether SQLite keeps what a column of that declared type is given as text, by its rules for column affinity.
-bool HoldsText(std::string type)
+/// Whether a column of that declared type has text affinity, by SQLite's rules.
+bool HasTextAffinity(std::string type)
 {
     std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::toupper(c); });
     const auto has = [&](std::string_view part) { return type.find(part) != std::string::npos; };
@@ -66,10 +66,11 @@ std::optional<std::string> FindDamage(Database& database)
             const auto type = database.Run("SELECT type FROM pragma_table_info(?1) WHERE name = ?2", {name, column});
             if (!type)
                 return "its table \"" + name + "\" has no column \"" + column + '"';
-            // Every statement binds text, which a column of another affinity turns into something else, or refuses.
-            if (!HoldsText(*type))
+            // Every statement binds text, which a column of numeric affinity may turn into a number, and an integer key
+            // refuses; one of no affinity keeps it, but is not as the server made it either.
+            if (!HasTextAffinity(*type))
                 return "its table \"" + name + "\" declares column \"" + column + "\" as \"" + *type +
-                       "\", which does not hold text";
+                       "\", which is not a type of text";
         }
         // Changes are saved with ON CONFLICT on the key, which SQLite refuses for a column that is none.
         const std::vector<std::string> key =
