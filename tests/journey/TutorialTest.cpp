@@ -521,27 +521,37 @@ TEST_F(Newcomer, WhoOnlyReadsSeesEachTurnRunOutWhenTheCountdownSaysAndIsLedOnAft
 }
 
 /// A potion that the tutorial does not lend is for sale on the strip, and its popup opens over the tour: the hint and
-/// the fade make way while it shows.
+/// the fade make way while it shows. Whether it is closed or the potion bought, which fills the strip anew, the lent
+/// potions can still be used on the whole creature, and the tour goes on.
 TEST_F(TutorialTour, APopupThatOpensOverTheTourCanBeAnswered)
 {
-    ReachTheStartButton({.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
-                                         tables.Economy.NewAccount.TutorialItems.erase("potion_large");
-                                     }}});
-    Tap({"StartGame"});
-    AwaitFirstTurn();
-    App->AutoPlayToEnd();
-    Tap({"Continue", "CreatureSelection/Card 1", "Heal"});
-    AwaitHint("ID_TUTORIAL_HEAL");
-    Tap({"Potion 3/Buy"});
-    App->Hand().Locate("BuyPopup/Close");
-    App->Engine().Step(30);
-    App->Engine().Screenshot("tutorial-buy-over-the-tour");
-    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_HEAL")));
+    for (const char* answer : {"BuyPopup/Close", "BuyPopup/Buy"})
+    {
+        SCOPED_TRACE(answer);
+        ReachTheStartButton({.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
+                                             tables.Economy.NewAccount.TutorialItems.erase("potion_large");
+                                         }}});
+        Tap({"StartGame"});
+        AwaitFirstTurn();
+        App->AutoPlayToEnd();
+        Tap({"Continue", "CreatureSelection/Card 1", "Heal"});
+        AwaitHint("ID_TUTORIAL_HEAL");
+        Tap({"Potion 3/Buy"});
+        App->Hand().Locate("BuyPopup/Close");
+        App->Engine().Step(30);
+        App->Engine().Screenshot("tutorial-buy-over-the-tour");
+        EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_HEAL")));
 
-    Tap({"BuyPopup/Close"});
-    AwaitHint("ID_TUTORIAL_HEAL");
-    Tap({"Potion 1/Use", "Abilities", "LevelUp", "Ability 2", "ReshufflePopup/Close"});
-    ExpectAnOrdinaryMenu();
+        const double coins = App->Account().Account().CoinBalance;
+        Tap({answer});
+        AwaitHint("ID_TUTORIAL_HEAL");
+        if (answer == std::string_view("BuyPopup/Buy"))
+            App->Await("the purchase", [&] { return App->Account().Account().CoinBalance < coins; });
+        ASSERT_EQ(Wounds(), 0);
+        UseAPotionOnTheTour("Potion 1/Use");
+        Tap({"Abilities", "LevelUp", "Ability 2", "ReshufflePopup/Close"});
+        ExpectAnOrdinaryMenu();
+    }
 }
 
 } // namespace

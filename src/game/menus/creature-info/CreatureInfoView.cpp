@@ -63,8 +63,7 @@ void CreatureInfoView::OnStart()
 
 void CreatureInfoView::OnShow()
 {
-    // The tutorial shows how a potion is used, whatever the creature's health.
-    PopulatePotions([this] { return _currentGameData->IsTutorial || CanHeal(); });
+    PotionsContainerOnOnRequestUpdate();
     _slot->ShowCreatureModel();
     _staticDataService->GetCreatureLevels({Lifetime(), [this](const auto&) { UpdateCreatureButtons(); }});
 
@@ -156,14 +155,11 @@ bool CreatureInfoView::CanHeal() const
 
 void CreatureInfoView::PotionsContainerOnOnRequestUpdate()
 {
-    PopulatePotions([this] { return CanHeal(); });
-}
-
-void CreatureInfoView::PopulatePotions(std::function<bool()> canBeUsed)
-{
+    // The tutorial shows how a potion is used, whatever the creature's health, also once a purchase has filled the
+    // strip anew: else a whole creature would leave the tour with no potion to use and no way back.
     _parts.PotionsContainer->PopulateContainer(
-        [this](auto reply) { _accountEquipmentService->GetAll(std::move(reply)); }, std::move(canBeUsed),
-        /*isTutorial=*/false);
+        [this](auto reply) { _accountEquipmentService->GetAll(std::move(reply)); },
+        [this] { return _currentGameData->IsTutorial || CanHeal(); }, /*isTutorial=*/false);
 }
 
 void CreatureInfoView::Heal(std::int64_t potionId)

@@ -92,7 +92,6 @@ private:
     void ShowDefinition(const CreatureDto& definition);
     void UpdateCreatureButtons();
     void PotionsContainerOnOnRequestUpdate();
-    void PopulatePotions(std::function<bool()> canBeUsed);
     void OnHealed(const AccountCreatureDto& dto);
     void PlayHeal();
     void PretendLevelUp();
