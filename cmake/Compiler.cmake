@@ -24,6 +24,10 @@ if(BRACKENVOW_SANITIZERS)
     add_link_options(-fsanitize=${BRACKENVOW_SANITIZERS})
 endif()
 
+# What a program of this build needs in its environment, for the tests and for the content tools that the build runs:
+# the thread sanitizer cannot see inside the libraries that were not built with it, and is told so.
+set(BRACKENVOW_RUN_ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
+
 set(BRACKENVOW_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 

@@ -20,7 +20,8 @@ function(brackenvow_portraits table)
         file(CONFIGURE OUTPUT "${input}" CONTENT "{ \"Type\": \"${Type}\", \"NftMetadata\": ${Parts} }\n" @ONLY)
         add_custom_command(OUTPUT "${output}" DEPENDS brackenvow-image "${input}" ${models}
             COMMENT "Drawing the portrait of ${Id}"
-            COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:brackenvow-image>;-input;${input};-output;${output}"
+            COMMAND ${CMAKE_COMMAND} -E env "${BRACKENVOW_RUN_ENVIRONMENT}"
+                ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:brackenvow-image>;-input;${input};-output;${output}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/Quietly.cmake" VERBATIM)
         list(APPEND outputs "${output}")
     endforeach()

@@ -104,7 +104,7 @@ function(brackenvow_tests label)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_LIST ${target}
         PROPERTIES LABELS ${label}
-            ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
+            ENVIRONMENT "${BRACKENVOW_RUN_ENVIRONMENT}")
     if(NOT ARG_GROUPS)
         return()
     endif()
