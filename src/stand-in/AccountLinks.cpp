@@ -40,9 +40,7 @@ Net::WebSocketHandlers AccountLinks::Open(
     const std::string& accountId, const std::function<Net::WebSocketHandlers(std::shared_ptr<Net::HubBudget>)>& serve)
 {
     Sweep();
-    Account& account = _accounts[accountId];
-    if (!account.Budget)
-        account.Budget = std::make_shared<Net::HubBudget>(_limits);
+    Account& account = _accounts.try_emplace(accountId, _limits).first->second;
     if (!account.Budget->CanSpend())
         throw Refusal(HttpStatus::TooManyRequests, "The account has sent more than the hub takes. Try again soon.");
     if (account.Links.size() >= PerAccount && !account.Replacements.Spend())

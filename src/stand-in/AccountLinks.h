@@ -41,9 +41,14 @@ private:
 
     struct Account
     {
+        explicit Account(const Net::HubLimits& limits)
+            : Budget(std::make_shared<Net::HubBudget>(limits)),
+              Replacements({.MessagesPerSecond = 0.2, .MessageBurst = 12, .TimeSource = limits.TimeSource})
+        {}
+
         std::list<LinkPtr> Links;
         std::shared_ptr<Net::HubBudget> Budget;
-        Net::HubBudget Replacements{{.MessagesPerSecond = 0.2, .MessageBurst = 12}};
+        Net::HubBudget Replacements;
     };
 
     /// Forgets its link when the connection ends, or when it never opens.

@@ -24,13 +24,21 @@ Net::WebSocketLimits WebSocketLimitsFor(const ServerOptions& options)
     return limits;
 }
 
+/// The hub's limits, on the server's clock.
+Net::HubLimits HubLimitsFor(const ServerOptions& options)
+{
+    Net::HubLimits limits = options.Hub;
+    limits.TimeSource = options.TimeSource;
+    return limits;
+}
+
 } // namespace
 
 class Server::Parts
 {
 public:
     explicit Parts(const ServerOptions& options)
-        : _hubLimits(options.Hub), _links(options.Hub),
+        : _hubLimits(HubLimitsFor(options)), _links(_hubLimits),
           _realm(Tables::Load(options.TablesFolder), options.DataFolder, Purse(options.TokenLedger),
                  *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()),
           _node(_realm, options.Times), _router(MakeRouter(options)),

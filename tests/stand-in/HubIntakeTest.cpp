@@ -165,11 +165,11 @@ TEST_F(HubIntake, AnAccountsConnectionsShareOneBudget)
     HandMadeHub thrifty(host, Heard, "thrifty");
 
     // Each handshake is one message of the budget: these two spend eight each.
-    first.Send(Repeat(Refused, 6) + Call("room:game:reconnect", "first"));
+    first.Send(Repeat(Refused, 6) + Call(HubMethods::Reconnect, "first"));
     ASSERT_TRUE(Heard.Await("first: done first"));
     HandMadeHub second(host, Heard, "second", greedy);
-    second.Send(Repeat(Refused, 6) + Call("room:game:reconnect", "second"));
-    thrifty.Send(Repeat(Refused, 6) + Call("room:game:reconnect", "thrifty"));
+    second.Send(Repeat(Refused, 6) + Call(HubMethods::Reconnect, "second"));
+    thrifty.Send(Repeat(Refused, 6) + Call(HubMethods::Reconnect, "thrifty"));
 
     ASSERT_TRUE(Heard.Await("second: gone"));
     EXPECT_EQ(Heard.Count("second: closed The connection sent more messages than the hub takes."), 1);
@@ -178,6 +178,27 @@ TEST_F(HubIntake, AnAccountsConnectionsShareOneBudget)
     EXPECT_THROW(HandMadeHub(host, Heard, "third", greedy), Net::NetworkError);
     ASSERT_TRUE(Heard.Await("thrifty: done thrifty"));
     EXPECT_EQ(Heard.Count("thrifty: gone"), 0);
+}
+
+/// The budget fills as the server's time passes, so that a game on a stepped clock, which sends at a player's pace
+/// however fast that clock is stepped, is never cut, and one that outruns the clock is.
+TEST_F(HubIntake, ABudgetFillsByTheServersClock)
+{
+    TestBackend host(Time, {.Hub = {.MessagesPerSecond = 10, .MessageBurst = 20}});
+    HandMadeHub player(host, Heard, "player");
+
+    for (int second = 0; second < 30; ++second)
+    {
+        const std::string id = "call " + std::to_string(second);
+        player.Send(Repeat(Refused, 9) + Call(HubMethods::Reconnect, id));
+        ASSERT_TRUE(Heard.Await("player: done " + id));
+        host.Advance(std::chrono::seconds(1));
+    }
+    EXPECT_EQ(Heard.Count("player: gone"), 0);
+
+    player.Send(Repeat(Refused, 40));
+    ASSERT_TRUE(Heard.Await("player: gone"));
+    EXPECT_EQ(Heard.Count("player: closed The connection sent more messages than the hub takes."), 1);
 }
 
 TEST_F(HubIntake, AnAccountHoldsTwoConnectionsAndANewOneTakesThePlaceOfTheOldest)
@@ -190,7 +211,7 @@ TEST_F(HubIntake, AnAccountHoldsTwoConnectionsAndANewOneTakesThePlaceOfTheOldest
         ASSERT_TRUE(Heard.Await(name + ": room:current"));
     };
     const auto expectAnswered = [&](const std::string& name) {
-        hubs.at(name[0] - 'a')->Send(Call("room:game:reconnect", name + std::to_string(hubs.size())));
+        hubs.at(name[0] - 'a')->Send(Call(HubMethods::Reconnect, name + std::to_string(hubs.size())));
         EXPECT_TRUE(Heard.Await(name + ": done " + name + std::to_string(hubs.size())));
     };
     open("a");

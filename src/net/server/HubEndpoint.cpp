@@ -155,13 +155,14 @@ private:
 } // namespace
 
 HubBudget::HubBudget(const HubLimits& limits)
-    : _rate(limits.MessagesPerSecond), _burst(limits.MessageBurst), _left(limits.MessageBurst)
+    : _clock(*limits.TimeSource), _rate(limits.MessagesPerSecond), _burst(limits.MessageBurst),
+      _left(limits.MessageBurst), _counted(_clock.Elapsed())
 {}
 
 bool HubBudget::Spend()
 {
     _left = Left();
-    _counted = std::chrono::steady_clock::now();
+    _counted = _clock.Elapsed();
     if (_left < 1)
         return false;
     _left -= 1;
@@ -175,8 +176,7 @@ bool HubBudget::IsFull() const
 
 double HubBudget::Left() const
 {
-    const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - _counted;
-    return std::min(_burst, _left + passed.count() * _rate);
+    return std::min(_burst, _left + TotalSeconds(_clock.Elapsed() - _counted) * _rate);
 }
 
 void HubPeer::Send(std::string method, HubArguments arguments)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "net/HttpMessage.h"
 #include "net/WebSocket.h"
 #include "net/hub/HubProtocol.h"
-
-#include <chrono>
 
 // The server's side of a SignalR hub. An `HttpServer` routes two requests here, after checking who sent them: a POST to
 // the hub's path followed by "/negotiate", and the request for a WebSocket on the path itself.
@@ -53,6 +52,9 @@ struct HubLimits
     double MessageBurst = 200;
     /// Records handled for one connection before others have their turn, so that a long frame delays nobody else.
     std::size_t RecordsPerSlice = 16;
+    /// What the budget fills by: the server's own clock, so that a game played on a stepped clock is judged by its own
+    /// pace. It must outlive the budgets.
+    Clock* TimeSource = &Clock::System();
 };
 
 /// How many messages may still be sent now: a bucket that fills at `MessagesPerSecond`, up to `MessageBurst`. Several
@@ -70,10 +72,11 @@ public:
 private:
     double Left() const;
 
+    Clock& _clock;
     const double _rate;
     const double _burst;
     double _left;
-    std::chrono::steady_clock::time_point _counted = std::chrono::steady_clock::now();
+    TimeSpan _counted;
 };
 
 /// Offers the WebSocket transport. The connection token is not kept: the hub's own authorisation decides who connects.
