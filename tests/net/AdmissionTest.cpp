@@ -149,13 +149,13 @@ TEST(HttpServerAdmission, AConnectionThatHasNotSentAWholeRequestGivesWay)
     SteppedClock clock;
     Journal sockets;
     const HttpServer server(Serving(sockets, {.MaxConnections = 3, .TimeSource = &clock}));
-    // Kept alive since its answer, before the others so much as connected.
-    RawSocket kept;
-    EXPECT_EQ(Ask(kept, server.Port(), "/kept"), "/kept");
-    clock.Advance(1s);
     RawSocket older;
     older.ConnectAndSend(server.Port(), "GET /older HTTP/1.1\r\n");
     clock.Advance(1s);
+    RawSocket kept;
+    EXPECT_EQ(Ask(kept, server.Port(), "/kept"), "/kept");
+    clock.Advance(1s);
+    // A client that has only just connected, as a newcomer's own connection has, while another newcomer comes.
     RawSocket newer;
     newer.ConnectAndSend(server.Port(), "GET /newer HTTP/1.1\r\n");
     clock.Advance(1s);
@@ -164,15 +164,15 @@ TEST(HttpServerAdmission, AConnectionThatHasNotSentAWholeRequestGivesWay)
     EXPECT_EQ(Ask(newcomer, server.Port(), "/newcomer"), "/newcomer");
     older.ReadToEnd();
     EXPECT_TRUE(older.HasEnded());
-    newer.Send("Host: a\r\n\r\n");
-    EXPECT_THAT(newer.ReadAnswer(), EndsWith("/newer"));
 
-    // A later request, half sent, keeps the place of a connection kept alive.
+    // Kept alive for longer than the newer has waited, it gives way first, though it has begun a later request.
     kept.Send("GET /again HTTP/1.1\r\n");
     RawSocket another;
     EXPECT_EQ(Ask(another, server.Port(), "/another"), "/another");
     kept.ReadToEnd();
     EXPECT_TRUE(kept.HasEnded());
+    newer.Send("Host: a\r\n\r\n");
+    EXPECT_THAT(newer.ReadAnswer(), EndsWith("/newer"));
 }
 
 TEST(HttpServerAdmission, AConnectionThatDoesNotReadItsAnswerGivesWay)

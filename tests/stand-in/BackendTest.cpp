@@ -4,6 +4,8 @@
 #include "stand-in/accounts/Account.h"
 #include "stand-in/accounts/Database.h"
 #include "stand-in/accounts/ITokenLedger.h"
+#include "stand-in/backend/Portraits.h"
+#include "stand-in/tables/Tables.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
 #include "wallet/ethereum/Signatures.h"
@@ -350,6 +352,22 @@ TEST(Portraits, AreListedAndServedOnceTheirFileExists)
     std::ofstream(folder.Path() / "stranger.png") << "private";
     EXPECT_EQ(Net::HttpClient().Send({.Url = player.Creatures().front().CreatureRef->ImageUrl}).Body, "picture");
     EXPECT_EQ(Net::HttpClient().Send({.Url = server.Origin() + "/portraits/stranger.png"}).Status, 404);
+}
+
+TEST(Portraits, AreReadOnceAndSharedByEveryAnswer)
+{
+    const TemporaryDirectory folder;
+    const Portraits portraits(Tables::Load(SourceDirectory() / "content/tables"), folder.Path());
+    std::ofstream(folder.Path() / "pip.png") << "picture";
+    const Net::HttpResponse first = portraits.Serve("pip.png");
+    std::filesystem::remove(folder.Path() / "pip.png");
+    const Net::HttpResponse second = portraits.Serve("pip.png");
+
+    // Thousands of clients that leave it unread then pin one copy between them.
+    ASSERT_NE(first.SharedBody, nullptr);
+    EXPECT_EQ(*first.SharedBody, "picture");
+    EXPECT_EQ(second.SharedBody, first.SharedBody);
+    EXPECT_TRUE(first.Body.empty());
 }
 
 TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)

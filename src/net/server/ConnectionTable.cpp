@@ -62,16 +62,20 @@ void ConnectionTable::SetStanding(Id id, std::optional<Standing> standing)
         connection.Address ? &_peers.at(*connection.Address).Displaceable : nullptr;
     if (const auto& old = connection.Standing)
     {
-        _displaceable.erase({old->Kind, old->Since, id});
+        _displaceable.erase(RankOf(*old, id));
         if (peerDisplaceable)
-            peerDisplaceable->erase({old->Kind, old->Since, id});
+            peerDisplaceable->erase(RankOf(*old, id));
+        if (old->Kind == Lull::Stalled)
+            _stalled.erase({old->Since, id});
     }
     connection.Standing = standing;
     if (standing)
     {
-        _displaceable.emplace(standing->Kind, standing->Since, id);
+        _displaceable.insert(RankOf(*standing, id));
         if (peerDisplaceable)
-            peerDisplaceable->emplace(standing->Kind, standing->Since, id);
+            peerDisplaceable->insert(RankOf(*standing, id));
+        if (standing->Kind == Lull::Stalled)
+            _stalled.emplace(standing->Since, id);
     }
 }
 
@@ -83,10 +87,10 @@ void ConnectionTable::Pin(Id id, std::size_t bytes)
 
     _pinned = _pinned - entry->second.Pinned + bytes;
     entry->second.Pinned = bytes;
-    auto stalled = _displaceable.lower_bound({Lull::Stalled, TimeSpan::min(), 0});
-    while (_pinned > _limits.UnsentBytes && stalled != _displaceable.end() && std::get<0>(*stalled) == Lull::Stalled)
+    auto stalled = _stalled.begin();
+    while (_pinned > _limits.UnsentBytes && stalled != _stalled.end())
     {
-        const Id other = std::get<2>(*stalled++);
+        const Id other = (stalled++)->second;
         if (other != id)
             Cut(other);
     }

@@ -33,8 +33,9 @@ public:
         std::size_t UnsentBytes = 0;
     };
 
-    /// What a connection that may be displaced is doing, in the order in which they give way: the same kind gives way
-    /// in the order of `Since`.
+    /// What a connection that may be displaced is doing. Those being closed give way first; the others give way in the
+    /// order of `Since`, whatever their kind, so that a newcomer's own connection, which has waited least, is the last
+    /// to go.
     enum class Lull
     {
         /// It has been answered and is being closed. Since its answer began.
@@ -81,7 +82,8 @@ public:
     std::size_t PinnedBytes() const { return _pinned; }
 
 private:
-    using Rank = std::tuple<Lull, TimeSpan, Id>;
+    /// Whether it is being closed, which gives way first, then since when.
+    using Rank = std::tuple<bool, TimeSpan, Id>;
     using Stamp = std::pair<TimeSpan, Id>;
 
     struct Entry
@@ -99,6 +101,7 @@ private:
         std::set<Rank> Displaceable;
     };
 
+    static Rank RankOf(const Standing& standing, Id id) { return {standing.Kind != Lull::Closing, standing.Since, id}; }
     /// The first to give way of `displaceable`, if there is one.
     bool Shed(const std::set<Rank>& displaceable);
     void Cut(Id id);
@@ -109,6 +112,7 @@ private:
     std::unordered_map<Id, Entry> _entries;
     std::map<std::string, Peer> _peers;
     std::set<Rank> _displaceable;
+    std::set<Stamp> _stalled;
     std::set<Stamp> _deadlines;
     std::size_t _pinned = 0;
     std::optional<TimeSpan> _armed;

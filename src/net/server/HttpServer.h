@@ -25,10 +25,10 @@ struct HttpServerOptions
     std::function<UpgradeAnswer(const HttpRequest&)> OnUpgrade;
 
     /// Past this many, a newcomer takes the place of a connection that asks nothing of the server now: first of one
-    /// that is being closed; then of one whose client does not read its answer; then of one that has yet to send its
-    /// first request whole; then of one kept alive that has yet to send its next request whole; among each, of the
-    /// one that has waited longest. A WebSocket never gives way. When there is none, the newcomer is answered 503 and
-    /// let go. The server also keeps below the process's limit on open files, which it raises as far as it may.
+    /// that is being closed; then, of those that have yet to send a request whole or whose clients have read nothing
+    /// of their answers lately, of the one that has waited longest. A WebSocket never gives way. When there is none,
+    /// the newcomer is answered 503 and let go. The server also keeps below the process's limit on open files, which it
+    /// raises as far as it may.
     std::size_t MaxConnections = 4096;
     /// The same, for the connections of one peer address: enough for a household or a classroom behind one router.
     std::size_t MaxConnectionsPerAddress = 128;
