@@ -79,6 +79,8 @@ std::vector<std::string> Account::FindFaults(const Tables& tables) const
     require(WalletAllowanceSpent >= 0, "WalletAllowanceSpent", WalletAllowanceSpent);
     require(WalletTransactions >= 0, "WalletTransactions", WalletTransactions);
     require(BestRankPoints >= 0, "BestRankPoints", BestRankPoints);
+    require(TourCoinsOwed >= 0, "TourCoinsOwed", TourCoinsOwed);
+    require(TourCrystalsOwed >= 0, "TourCrystalsOwed", TourCrystalsOwed);
 
     const AccountStatisticDto& statistic = Statistic;
     for (const auto& [field, count] : {std::pair{"GamesPlayed", statistic.GamesPlayed},
