@@ -464,6 +464,7 @@ TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)
         {"Crystals is -5", [](Account& account) { account.Crystals = -5; }},
         {"Coins is -1", [](Account& account) { account.Coins = -1; }},
         {"Allowance is -0.5", [](Account& account) { account.Allowance = Decimal::TryParse("-0.5").value(); }},
+        {"TourCrystalsOwed is -120", [](Account& account) { account.TourCrystalsOwed = -120; }},
         {"Statistic.Level is 99", [](Account& account) { account.Statistic.Level = 99; }},
         {"Statistic.RankPoints is -3", [](Account& account) { account.Statistic.RankPoints = -3; }},
         {"Statistic.Rank is 40", [](Account& account) { account.Statistic.Rank = 40; }},

@@ -65,9 +65,9 @@ struct Account
     bool WasTutorialShown = false;
     bool WasTutorialPaid = false;
     /// What reshuffles of the tutorial's creatures have cost while its tour ran. The player keeps none of them, so it
-    /// is given back when the tutorial is stored as shown.
-    Decimal TourCoinsOwed;
-    Decimal TourCrystalsOwed;
+    /// is given back when the tutorial is stored as shown. Absent while nothing is owed, as in accounts kept before.
+    std::optional<Decimal> TourCoinsOwed;
+    std::optional<Decimal> TourCrystalsOwed;
     std::optional<DateTime> LastDailyMission;
     DateTime LastDailyReward;
     DateTime LastVisit;

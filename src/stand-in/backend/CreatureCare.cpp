@@ -93,8 +93,8 @@ void StoreTutorialStatus(const Realm& realm, Account& account, bool isShown)
     account.WasTutorialShown = isShown;
     if (!isShown)
         return;
-    const GameFeeDto owed{.CoinAmount = std::exchange(account.TourCoinsOwed, 0),
-                          .CrystalAmount = std::exchange(account.TourCrystalsOwed, 0)};
+    const GameFeeDto owed{.CoinAmount = std::exchange(account.TourCoinsOwed, std::nullopt),
+                          .CrystalAmount = std::exchange(account.TourCrystalsOwed, std::nullopt)};
     realm.Money.Refund(account, owed);
 }
 
@@ -117,8 +117,8 @@ std::optional<std::string> ApplyReshuffle(const Realm& realm, Account& account, 
     // Only the server's own mark and the account's status say that this is the tour: the request could claim either.
     if (creature.IsTutorial && !account.WasTutorialShown)
     {
-        account.TourCoinsOwed += price.CoinAmount.value_or(0);
-        account.TourCrystalsOwed += price.CrystalAmount.value_or(0);
+        account.TourCoinsOwed = account.TourCoinsOwed.value_or(0) + price.CoinAmount.value_or(0);
+        account.TourCrystalsOwed = account.TourCrystalsOwed.value_or(0) + price.CrystalAmount.value_or(0);
     }
     std::ranges::replace(creature.Abilities, oldId, newId);
     creature.Offers.clear();
