@@ -27,7 +27,8 @@ void main()
     // The highlight leans towards the eye, so that eyes keep theirs wherever the sun stands.
     vMirror = normalize(vToEye * 1.7 + uSunDirection);
     vGround = position.xz;
-    float depth = clamp((away - uFog.x) * uFog.y, 0.0, 1.0);
+    // The haze lies along the ground, so that a camera high above sees the ground below it clearly.
+    float depth = clamp((distance(uEye.xz, position.xz) - uFog.x) * uFog.y, 0.0, 1.0);
     vSurface = vec3(aSurface.x, max(aSurface.y, uGloss), depth * (2.0 - depth) * uFog.z * uFogShare);
     vColor = aColor * uBaseColor;
     vShadow = (uWorldToShadow * vec4(position + vNormal * uShadowBias, 1.0)).xyz;

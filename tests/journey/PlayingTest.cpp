@@ -1,12 +1,19 @@
 #include "Devices.h"
 #include "Journey.h"
 #include "common/Command.h"
+#include "engine/animation/FollowArm.h"
+#include "engine/animation/VirtualCamera.h"
+#include "engine/animation/VirtualCameraSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Manager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/views/Tag.h"
 #include "engine/ui/views/View.h"
+#include "game/battle/Game.h"
 #include "game/battle/Player.h"
 #include "game/battle/creatures/WorldCreature.h"
+#include "game/battle/states/GamePreparationState.h"
+#include "game/battle/states/ScenePreparationState.h"
 #include "game/flow/app/MatchmakingState.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/chapters/MissionUI.h"
@@ -196,6 +203,56 @@ TEST_P(Arriving, TheLoadingScreenFadesOverTheWorldAloneAndTheInterfaceComesAfter
     }
     EXPECT_THAT(shownThrough, testing::IsEmpty());
     App->Await("the battle's interface", [&] { return !BattleShown().empty(); });
+}
+
+// The opening move lowers the battle camera from high above its place to its place, always aimed at the same point.
+// From the moment the loading screen starts to fade, the player sees nothing else: no other view before it, no jump
+// on the way, and the world the same from every height.
+TEST_P(Arriving, TheCameraMakesOneUnbrokenMoveFromTheLoadingScreenDown)
+{
+    constexpr float ArmAtTheStart = 60;
+    Launch(OnThisDevice());
+    Tap({"Play", "PVP", "Regular"});
+    SetOff();
+    const UI::View& loader = *UI::Find<UI::View>(App->GetWorld(), UiIds::Views::Loader);
+    App->Await("the loading screen to fade", [&] { return loader.IsHiding(); });
+
+    const VirtualCamera* battleCamera = nullptr;
+    for (const VirtualCamera* camera : App->GetWorld().GetSystem<VirtualCameraSystem>().Cameras.Members())
+        battleCamera = camera->GetObject().GetComponent<FollowArm>() ? camera : battleCamera;
+    ASSERT_NE(battleCamera, nullptr);
+    ASSERT_TRUE(battleCamera->LookAt);
+    const Vector3 mount = battleCamera->GetTransform().Position();
+    const FollowArm& arm = *battleCamera->GetObject().GetComponent<FollowArm>();
+    const Game& game = App->Get<Game>();
+    const auto isPrepared = [&] {
+        const State* state = game.CurrentState();
+        return state && !dynamic_cast<const GamePreparationState*>(state) &&
+               !dynamic_cast<const ScenePreparationState*>(state);
+    };
+
+    std::vector<std::string> faults;
+    float lastHeight = ArmAtTheStart;
+    int frame = 0;
+    for (; frame < 600 && !(isPrepared() && arm.VerticalArmLength == 0); ++frame)
+    {
+        const Camera& eye = *Camera::Main(App->GetWorld());
+        const Vector3 at = eye.GetTransform().Position();
+        const float height = at.y - mount.y;
+        const Vector3 aim = glm::normalize(battleCamera->LookAt->GetTransform().Position() - at);
+        const float aimed = glm::dot(eye.GetTransform().Rotation() * Axis::Forward, aim);
+        const float aside = glm::length(Vector2(at.x - mount.x, at.z - mount.z));
+        if (aside > 1e-3f || height < -1e-3f || height > ArmAtTheStart + 1e-3f || aimed < 0.9999f ||
+            height > lastHeight + 1e-3f)
+            faults.push_back(fmt::format("frame {}: {:.3f} aside, {:.3f} up after {:.3f}, aimed {:.5f}", frame, aside,
+                                         height, lastHeight, aimed));
+        lastHeight = height;
+        if (frame % 6 == 0)
+            App->Engine().Screenshot(fmt::format("battle-start-{}-{:03}", GetParam().Name, frame));
+        App->Engine().Step(1);
+    }
+    EXPECT_LT(frame, 600) << "The opening move never ended.";
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Arriving, Arriving::All(), Arriving::NameOf);

@@ -270,7 +270,7 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     }
     App->Hand().Locate("Continue");
     Inspect("tutorial-reshuffled");
-    // The reshuffle is paid for like any other, and the screen shows what the server holds.
+    // The reshuffle is charged at once, and the screen shows what the server holds.
     const AccountDto paid = App->Account().Account();
     const auto& prices = App->Backend().Tables().Economy.ReshufflePrices;
     const auto regular = std::ranges::find(prices, CreatureReshuffleType::Regular, &CreatureReshufflePriceDto::Type);
@@ -281,8 +281,12 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     Tap({"Continue", "ReshufflePopup/Close"});
 
     App->AwaitText(fmt::format("{}\\100", before.Statistic->LevelExperience));
+    // The tour ends with what it spent given back, and the menu shows the whole purse.
+    const AccountDto after = App->Account().Account();
+    EXPECT_EQ(std::tuple(after.CoinBalance, after.AllowanceCoinBalance, after.CrystalBalance),
+              std::tuple(before.CoinBalance, before.AllowanceCoinBalance, before.CrystalBalance));
+    EXPECT_EQ(TextOf("Coins/Amount"), fmt::format("{}({})", before.AllowanceCoinBalance, before.CoinBalance));
     ExpectAnOrdinaryMenu();
-    EXPECT_EQ(App->Account().Account().CrystalBalance, before.CrystalBalance);
     EXPECT_EQ(App->Logged.Count("UITag not found"), 0);
     ExpectNoSecondOffer();
 }

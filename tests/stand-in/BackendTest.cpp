@@ -207,6 +207,80 @@ TEST_F(Backend, AReshuffleSellsOnlyWhatItOffered)
     EXPECT_EQ(paid.AllowanceCoinBalance, 83);
 }
 
+/// Coins, allowance and crystals.
+using Balances = std::tuple<double, double, double>;
+
+Balances BalancesOf(const AccountDto& account)
+{
+    return {account.CoinBalance, account.AllowanceCoinBalance, account.CrystalBalance};
+}
+
+class TourRefunds : public Backend
+{
+protected:
+    /// Reshuffles the second ability of the first of the player's own creatures, or of the tutorial's.
+    Balances Reshuffle(bool isLent, CreatureReshuffleType type, CurrencyType currency)
+    {
+        const auto service = Client.AccountCreatureService();
+        Client.Vars().SetTutorialMode(isLent);
+        const CreatureDto creature = *Player.Creatures().front().CreatureRef;
+        Client.Vars().SetTutorialMode(false);
+        const AbilityDto drawn = Get(service->RequestReshuffle(creature.Id, type, currency)).at(0);
+        const StoreBuyResultDto paid =
+            Get(service->ApplyReshuffle(creature.Id, creature.Abilities[1].Id, drawn.Id, type, currency));
+        EXPECT_TRUE(paid.Success);
+        return {paid.CoinBalance.ToDouble(), paid.AllowanceCoinBalance.ToDouble(), paid.CrystalBalance.ToDouble()};
+    }
+
+    /// Stores the tutorial as shown, and gives the account as that answer and the next refresh show it.
+    Balances StoreAsShown()
+    {
+        const Balances answered = BalancesOf(Get(Client.AccountService()->SetTutorialStatus(true)));
+        EXPECT_EQ(BalancesOf(Player.Account()), answered);
+        return answered;
+    }
+};
+
+TEST_F(TourRefunds, TheToursReshufflesAreChargedAtOnceAndGivenBackOnceWhenTheTutorialIsStoredAsShown)
+{
+    using enum CreatureReshuffleType;
+    using enum CurrencyType;
+    const auto [coins, allowance, crystals] = BalancesOf(Player.Account());
+
+    // While the tour runs, one of the player's own creatures is reshuffled too: that stays paid for.
+    EXPECT_EQ(Reshuffle(false, Regular, Coin), Balances(coins - 5, allowance - 5, crystals));
+    // The tutorial's are charged at once, as the game shows them.
+    EXPECT_EQ(Reshuffle(true, Regular, Coin), Balances(coins - 10, allowance - 10, crystals));
+    EXPECT_EQ(Reshuffle(true, Premium, Coin), Balances(coins - 22, allowance - 22, crystals));
+    EXPECT_EQ(Reshuffle(true, Regular, Crystal), Balances(coins - 22, allowance - 22, crystals - 120));
+    EXPECT_EQ(BalancesOf(Player.Account()), Balances(coins - 22, allowance - 22, crystals - 120));
+
+    const Balances kept(coins - 5, allowance - 5, crystals);
+    EXPECT_EQ(StoreAsShown(), kept);
+    EXPECT_EQ(StoreAsShown(), kept) << "given back twice";
+    Host.Restart();
+    EXPECT_EQ(StoreAsShown(), kept) << "given back again after a restart";
+
+    // Once the tutorial has been shown, a reshuffle of its creatures is not the tour's, and stays paid for.
+    EXPECT_EQ(Reshuffle(true, Regular, Coin), Balances(coins - 10, allowance - 10, crystals));
+    EXPECT_EQ(StoreAsShown(), Balances(coins - 10, allowance - 10, crystals));
+    EXPECT_TRUE(Player.Account().ShowTutorial);
+}
+
+TEST_F(TourRefunds, AWalletGetsBackOnlyTheAllowanceThatItStillCountsAsSpent)
+{
+    using enum CreatureReshuffleType;
+    using enum CurrencyType;
+    const Wallet::PrivateKey key(Bytes(32, 1));
+    ASSERT_TRUE(Get(Client.UserService()->VerifyWeb3SignIn(SignedBy(key))).WalletLinked);
+    const auto [coins, allowance, crystals] = BalancesOf(Player.Account());
+
+    EXPECT_EQ(Reshuffle(true, Premium, Coin), Balances(coins - 12, allowance - 12, crystals));
+    ++Ledger->Transactions;
+    EXPECT_EQ(Reshuffle(true, Regular, Coin), Balances(coins - 17, allowance - 5, crystals)) << "approved again";
+    EXPECT_EQ(StoreAsShown(), Balances(coins, allowance, crystals));
+}
+
 TEST_F(Backend, PaysTheDailyRewardOnceAndKeepsTheBestStars)
 {
     EXPECT_EQ(Get(Client.AccountService()->ClaimDailyReward()).CrystalBalance, 505);
@@ -390,6 +464,7 @@ TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)
         {"Crystals is -5", [](Account& account) { account.Crystals = -5; }},
         {"Coins is -1", [](Account& account) { account.Coins = -1; }},
         {"Allowance is -0.5", [](Account& account) { account.Allowance = Decimal::TryParse("-0.5").value(); }},
+        {"TourCrystalsOwed is -120", [](Account& account) { account.TourCrystalsOwed = -120; }},
         {"Statistic.Level is 99", [](Account& account) { account.Statistic.Level = 99; }},
         {"Statistic.RankPoints is -3", [](Account& account) { account.Statistic.RankPoints = -3; }},
         {"Statistic.Rank is 40", [](Account& account) { account.Statistic.Rank = 40; }},

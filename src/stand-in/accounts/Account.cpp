@@ -79,6 +79,8 @@ std::vector<std::string> Account::FindFaults(const Tables& tables) const
     require(WalletAllowanceSpent >= 0, "WalletAllowanceSpent", WalletAllowanceSpent);
     require(WalletTransactions >= 0, "WalletTransactions", WalletTransactions);
     require(BestRankPoints >= 0, "BestRankPoints", BestRankPoints);
+    require(TourCoinsOwed.value_or(0) >= 0, "TourCoinsOwed", TourCoinsOwed.value_or(0));
+    require(TourCrystalsOwed.value_or(0) >= 0, "TourCrystalsOwed", TourCrystalsOwed.value_or(0));
 
     const AccountStatisticDto& statistic = Statistic;
     for (const auto& [field, count] : {std::pair{"GamesPlayed", statistic.GamesPlayed},

@@ -64,6 +64,10 @@ struct Account
     int BestRankPoints = 0;
     bool WasTutorialShown = false;
     bool WasTutorialPaid = false;
+    /// What reshuffles of the tutorial's creatures have cost while its tour ran. The player keeps none of them, so it
+    /// is given back when the tutorial is stored as shown. Absent while nothing is owed, as in accounts kept before.
+    std::optional<Decimal> TourCoinsOwed;
+    std::optional<Decimal> TourCrystalsOwed;
     std::optional<DateTime> LastDailyMission;
     DateTime LastDailyReward;
     DateTime LastVisit;
@@ -74,7 +78,7 @@ struct Account
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (Id, Name, WalletAddress, Crystals, Coins, Allowance, WalletAllowanceSpent, WalletTransactions,
-                       Statistic, BestRankPoints, WasTutorialShown, WasTutorialPaid, LastDailyMission, LastDailyReward,
-                       LastVisit, Creatures, Items, Chapters))
+                       Statistic, BestRankPoints, WasTutorialShown, WasTutorialPaid, TourCoinsOwed, TourCrystalsOwed,
+                       LastDailyMission, LastDailyReward, LastVisit, Creatures, Items, Chapters))
 
 } // namespace Brackenvow::StandIn

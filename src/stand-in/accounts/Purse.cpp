@@ -66,4 +66,20 @@ void Purse::Pay(Account& account, const GameFeeDto& price) const
         throw Refusal(HttpStatus::Conflict, *problem);
 }
 
+void Purse::Refund(Account& account, const GameFeeDto& price) const
+{
+    const Decimal coins = price.CoinAmount.value_or(0);
+    account.Coins += coins;
+    account.Crystals += price.CrystalAmount.value_or(0);
+    if (const std::optional<TokenHoldings> wallet = WalletOf(account))
+    {
+        account.WalletAllowanceSpent = std::max<Decimal>(SpentSinceApproval(account, *wallet) - coins, 0);
+        account.WalletTransactions = std::max(account.WalletTransactions, wallet->Transactions);
+    }
+    else
+    {
+        account.Allowance += coins;
+    }
+}
+
 } // namespace Brackenvow::StandIn

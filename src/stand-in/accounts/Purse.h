@@ -25,6 +25,10 @@ public:
     /// Takes the price, or throws a Refusal.
     void Pay(Account& account, const GameFeeDto& price) const;
 
+    /// Gives back what a payment took, to where it took it from. A wallet's allowance is given back only as far as it
+    /// still counts what was spent: an approval since then has restored it already.
+    void Refund(Account& account, const GameFeeDto& price) const;
+
 private:
     std::optional<TokenHoldings> WalletOf(const Account& account) const;
 

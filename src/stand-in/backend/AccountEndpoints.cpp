@@ -1,5 +1,6 @@
 #include "shared-data/progression/DailyRewardHelper.h"
 #include "stand-in/backend/AccountDescriptions.h"
+#include "stand-in/backend/CreatureCare.h"
 #include "stand-in/backend/Endpoints.h"
 
 namespace Brackenvow::StandIn
@@ -61,7 +62,7 @@ void AddAccountEndpoints(Router& router, Realm& realm)
     });
 
     router.Add("PUT", "/api/app/account/set-tutorial-status", SignedIn, [&realm](const Call& call) {
-        const auto mark = [&](Account& account) { account.WasTutorialShown = call.QueryFlag("isShowed"); };
+        const auto mark = [&](Account& account) { StoreTutorialStatus(realm, account, call.QueryFlag("isShowed")); };
         return DescribeAccount(realm, realm.Accounts.Update(call.AccountId, mark));
     });
 

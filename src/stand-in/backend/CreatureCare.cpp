@@ -88,6 +88,16 @@ std::vector<AbilityDto> OfferReshuffle(Realm& realm, OwnedCreature& creature, Re
     return abilities;
 }
 
+void StoreTutorialStatus(const Realm& realm, Account& account, bool isShown)
+{
+    account.WasTutorialShown = isShown;
+    if (!isShown)
+        return;
+    const GameFeeDto owed{.CoinAmount = std::exchange(account.TourCoinsOwed, std::nullopt),
+                          .CrystalAmount = std::exchange(account.TourCrystalsOwed, std::nullopt)};
+    realm.Money.Refund(account, owed);
+}
+
 std::optional<std::string> ApplyReshuffle(const Realm& realm, Account& account, OwnedCreature& creature,
                                           ReshuffleTerms terms, const std::string& oldId, const std::string& newId)
 {
@@ -104,6 +114,12 @@ std::optional<std::string> ApplyReshuffle(const Realm& realm, Account& account, 
 
     if (const auto problem = realm.Money.TryPay(account, price))
         return problem;
+    // Only the server's own mark and the account's status say that this is the tour: the request could claim either.
+    if (creature.IsTutorial && !account.WasTutorialShown)
+    {
+        account.TourCoinsOwed = account.TourCoinsOwed.value_or(0) + price.CoinAmount.value_or(0);
+        account.TourCrystalsOwed = account.TourCrystalsOwed.value_or(0) + price.CrystalAmount.value_or(0);
+    }
     std::ranges::replace(creature.Abilities, oldId, newId);
     creature.Offers.clear();
     return std::nullopt;

@@ -163,6 +163,24 @@ TEST_F(DrawingTest, QualityLevelsDecideWhatCastsAShadow)
     EXPECT_TRUE(isShaded(-3, -1));
 }
 
+TEST_F(DrawingTest, TheHazeLiesAlongTheGroundSoThatFromHighAboveTheGroundBelowIsClear)
+{
+    Write("models/block.glb", PostModel(R"(, "skin": 0)", ""));
+    Create().AddComponent<SceneLighting>(
+        Lighting{.Horizon = Color::Hex(0xffffff), .FogStart = 20, .FogEnd = 60, .FogMax = 0.9f});
+    Spawn("block").GetTransform().SetLocalScale({12, 1, 12});
+    const Vector3 top{0, 2, 0};
+    const Vector3 side{0, 1, -3};
+
+    // As far from the camera each time: straight down from high above, and along the ground.
+    Eye.GetTransform().SetPosition(top + Vector3(0.5f, 65, 0));
+    Eye.GetTransform().LookAt(top);
+    EXPECT_THAT(Shown(top), IsRed()) << "from above";
+    Eye.GetTransform().SetPosition(side + Vector3(0, 0, -65));
+    Eye.GetTransform().LookAt(side);
+    EXPECT_THAT(Shown(side), testing::Not(IsRed())) << "along the ground";
+}
+
 TEST_F(DrawingTest, CaptureKeepsTransparencyAndWorksUnderANewContext)
 {
     Spawn("post");

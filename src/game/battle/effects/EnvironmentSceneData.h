@@ -19,6 +19,9 @@ public:
     float CenterOffset = 1;
     /// From the centre to each row.
     float GroupOffset = 4;
+    /// How high above its place the camera's follow arm holds it as the battle's opening move begins.
+    static constexpr float OpeningArmLength = 60;
+
     Handle<Brackenvow::VirtualCamera> VirtualCamera;
     Handle<GameObject> CreatureCenter;
 };

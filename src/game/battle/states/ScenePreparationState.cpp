@@ -37,7 +37,7 @@ void ScenePreparationState::OnExit()
         place && place->VirtualCamera ? place->VirtualCamera->GetObject().GetComponent<FollowArm>() : nullptr;
     if (!arm)
         return;
-    arm->VerticalArmLength = 60;
+    arm->VerticalArmLength = EnvironmentSceneData::OpeningArmLength;
     Tweens::To(
         arm->GetObject(), [arm] { return arm->VerticalArmLength; },
         [arm](float length) { arm->VerticalArmLength = length; }, 0.0f, 1);

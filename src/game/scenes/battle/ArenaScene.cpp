@@ -53,7 +53,8 @@ VirtualCamera& BuildCamera(Scene& scene, const Viewpoint& view)
 
     GameObject& mount = scene.CreateObject("Battle camera");
     mount.GetTransform().SetPosition(view.Position);
-    mount.AddComponent<FollowArm>();
+    // Raised as high as the battle's opening move starts, so that the world is first seen from where it begins.
+    mount.AddComponent<FollowArm>().VerticalArmLength = EnvironmentSceneData::OpeningArmLength;
     auto& camera = mount.AddComponent<VirtualCamera>();
     camera.FieldOfView = view.FieldOfView;
     camera.LookAt = aim;
