@@ -424,6 +424,7 @@ TEST_F(TutorialTour, ThePartyStageKeepsThePagesRulesUnderItsFade)
     EXPECT_TRUE(isUsable("Potion 1/Use")) << "with a hurt creature selected";
     EXPECT_FALSE(App->Hand().CanReach("StartGame"));
     EXPECT_FALSE(App->Hand().CanReach("Potion 1/Use"));
+    App->Engine().Screenshot("tutorial-party-one-chosen");
     Tap({"Card 2"});
     EXPECT_TRUE(isUsable("StartGame")) << "with two creatures in the party";
     EXPECT_FALSE(App->Hand().CanReach("StartGame"));
