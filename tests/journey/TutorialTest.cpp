@@ -260,7 +260,7 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
         if (step == "ID_TUTORIAL_OPEN_POTIONS")
             EXPECT_EQ(Wounds(), 0) << "The tutorial's creatures are not whole.";
         if (step == "ID_TUTORIAL_LEVEL_UP")
-            EXPECT_TRUE(App->Shows(Text("ID_PRICE_FREE"))) << "The free level-up shows a price.";
+            EXPECT_NE(App->Hand().Find("LevelUp/Price/Icon"), nullptr) << "The level-up's price shows no crystal.";
         if (step == "ID_TUTORIAL_RESHUFFLE")
             ExpectTheReshufflesAtTheirPrices();
         if (step == "ID_TUTORIAL_HEAL")
@@ -402,9 +402,10 @@ TEST_F(TutorialTour, GoesOnWithWholeCreaturesAndAPoorWallet)
     ExpectAnOrdinaryMenu();
 }
 
-/// The party stage's fade lets only the cards be tapped until the party is whole, and then only the start button: the
-/// potions and the start button look as out of use as they are meanwhile, also when a hurt creature is selected.
-TEST_F(TutorialTour, ThePartyStageGreysTheControlsItHoldsOutOfReach)
+/// The party stage keeps the party page's own rules under its fade: with one creature chosen the start button is as
+/// usable as it is outside the tutorial, and a hurt creature can take a potion, though the fade lets only the cards be
+/// tapped until the party is whole. Only then does the tour move on.
+TEST_F(TutorialTour, ThePartyStageKeepsThePagesRulesUnderItsFade)
 {
     App.emplace(TestGameOptions{.Backend = {.EditTables =
                                                 [](StandIn::Tables& tables) {
@@ -415,20 +416,87 @@ TEST_F(TutorialTour, ThePartyStageGreysTheControlsItHoldsOutOfReach)
                                 .HasSeenTutorial = false});
     Tap({"PlayTutorial"});
     AwaitHint("ID_TUTORIAL_CHOOSE_PARTY");
-    const auto idle = [this] {
-        std::vector<std::string> idle = OutOfReachButLookingUsable();
-        std::erase_if(idle, [](const std::string& control) {
-            return !control.ends_with("/Use") && !control.ends_with("/StartGame");
-        });
-        return idle;
+    const auto isUsable = [this](std::string_view path) {
+        App->Engine().Step(2);
+        const GameObject* shown = App->Hand().Find(path);
+        const auto* control = shown ? shown->GetComponentInChildren<UI::Control>() : nullptr;
+        return control && control->Interactable;
     };
-    EXPECT_THAT(idle(), testing::IsEmpty()) << "with nobody in the party";
-    Tap({"Card 1", "Card 2"});
-    EXPECT_THAT(idle(), testing::IsEmpty()) << "with two creatures in the party";
+    EXPECT_FALSE(isUsable("StartGame")) << "with nobody in the party";
+    Tap({"Card 1"});
+    EXPECT_TRUE(isUsable("StartGame")) << "with one creature in the party";
+    EXPECT_TRUE(isUsable("Potion 1/Use")) << "with a hurt creature selected";
+    EXPECT_FALSE(App->Hand().CanReach("StartGame"));
+    EXPECT_FALSE(App->Hand().CanReach("Potion 1/Use"));
+    App->Engine().Screenshot("tutorial-party-one-chosen");
+    Tap({"Card 2"});
+    EXPECT_TRUE(isUsable("StartGame")) << "with two creatures in the party";
+    EXPECT_FALSE(App->Hand().CanReach("StartGame"));
+    EXPECT_FALSE(App->Shows(Text("ID_TUTORIAL_START_BATTLE")));
     Tap({"Card 3"});
     AwaitHint("ID_TUTORIAL_START_BATTLE");
-    EXPECT_THAT(idle(), testing::IsEmpty()) << "with the party whole";
+    EXPECT_TRUE(isUsable("StartGame")) << "with the party whole";
     EXPECT_TRUE(App->Hand().CanReach("StartGame"));
+}
+
+/// The tour's level-up is only shown: the creature gains a level and 3 health, and the level, health and price texts
+/// stay as they were. The price is the next level's, beside its crystal, in the tutorial as outside it. (The backend
+/// serves no creature of level 0, so the creature starts at 1.)
+TEST_F(TutorialTour, ALevelUpLeavesTheLabelsAsTheyWere)
+{
+    ReachTheStartButton({.Backend = {.Times = UnhurriedTimings(), .EditTables = [](StandIn::Tables& tables) {
+                                         for (CreatureRow& row : tables.Tutorial.PlayerCreatures)
+                                         {
+                                             row.Level = 1;
+                                             row.HealthMax = 20;
+                                             tables.Economy.NewAccount.HurtStarters.erase(row.Id);
+                                         }
+                                         tables.Economy.LeastHealthShare = 1;
+                                     }}});
+    Tap({"StartGame"});
+    AwaitFirstTurn();
+    App->AutoPlayToEnd();
+    Tap({"Continue", "CreatureSelection/Card 3", "Heal"});
+    AwaitHint("ID_TUTORIAL_HEAL");
+    UseAPotionOnTheTour("Potion 1/Use");
+    Tap({"Abilities"});
+    AwaitHint("ID_TUTORIAL_LEVEL_UP");
+
+    const auto priceOfLevel = [this](double level) {
+        const auto& rows = App->Backend().Tables().Economy.CreatureLevels;
+        const auto row =
+            std::ranges::find_if(rows, [&](const auto& each) { return std::abs(each.Level - level) < 1e-6; });
+        return row == rows.end() ? std::string() : FormatGrouped(row->CrystalPrice.value_or(Decimal(0)));
+    };
+    const auto labels = [this] {
+        App->Engine().Step(2);
+        return std::vector{TextOf("Level/Value"), TextOf("MaxHealth/Value"), TextOf("LevelUp/Amount")};
+    };
+    const auto& slot = *UI::FindTagged<CreatureOnMainMenu>(App->GetWorld(), UiIds::Tags::CreatureInfoModel);
+    const auto stored = [&] {
+        return std::vector{slot.Data->CreatureRef->Level, slot.Data->CreatureRef->HealthMax, slot.Data->HealthCurrent};
+    };
+    ASSERT_EQ(stored(), (std::vector<float>{1, 20, 20}));
+    const std::vector<std::string> before = labels();
+    EXPECT_EQ(before, (std::vector<std::string>{"2", "20", priceOfLevel(2)}));
+    EXPECT_NE(App->Hand().Find("LevelUp/Price/Icon"), nullptr) << "The price shows no crystal.";
+    App->Engine().Screenshot("tutorial-level-up-before");
+
+    Tap({"LevelUp"});
+    AwaitHint("ID_TUTORIAL_CHOOSE_ABILITY");
+    EXPECT_EQ(stored(), (std::vector<float>{2, 23, 23}));
+    EXPECT_EQ(labels(), before);
+    EXPECT_NE(App->Hand().Find("LevelUp/Price/Icon"), nullptr) << "The price shows no crystal.";
+    App->Engine().Screenshot("tutorial-level-up-after");
+
+    Tap({"Ability 2"});
+    AwaitHint("ID_TUTORIAL_RESHUFFLE");
+    Tap({"ReshufflePopup/Close"});
+    ExpectAnOrdinaryMenu();
+    Tap({"CreatureSelection/Card 1"});
+    App->AwaitMenu("CreatureInfo");
+    EXPECT_EQ(TextOf("LevelUp/Amount"), priceOfLevel(std::stod(labels()[0])));
+    EXPECT_NE(App->Hand().Find("LevelUp/Price/Icon"), nullptr) << "The price shows no crystal.";
 }
 
 using Newcomer = WithTutorial<Journey>;

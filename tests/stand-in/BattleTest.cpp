@@ -129,6 +129,29 @@ TEST(Computer, FinishesOffTheWeakAndHealsOnlyTheHurt)
     EXPECT_EQ(choose({"morning_dew"}, {100, 100, 100, 50, 50, 50}, BotDifficulty::Easy), "nothing");
 }
 
+/// The confusion's chance is a percentage: half of a confused computer's aimed blows go astray at 50.
+TEST(Computer, StraysAsOftenAsItsConfusionSays)
+{
+    for (const auto& [chance, fewest, most] : {std::tuple{0.0f, 0, 0}, {50.0f, 70, 130}, {100.0f, 200, 200}})
+    {
+        int strays = 0;
+        for (int seed = 0; seed < 200; ++seed)
+        {
+            Field field({"chomp"}, {100, 100, 100, 100, 10, 100});
+            for (const char* caster : {"a", "b", "c"})
+                field[caster].AddEffector(nullptr, std::make_shared<AbilityEffectorDataDto>(AbilityEffectorDataDto{
+                                                       .Type = CreatureAbilityEffectorDataType::ConfusionEffector,
+                                                       .ChanceToAttackDifferentTarget = chance}));
+            SubtractiveRandom random(seed);
+            const auto cast = ChooseCast(field.Rules(), BotDifficulty::Extreme, random);
+            ASSERT_EQ(cast->AbilityId, "chomp");
+            strays += cast->PhaseTargets->at(0).at(0) != Ids{"y"};
+        }
+        EXPECT_GE(strays, fewest) << "at " << chance;
+        EXPECT_LE(strays, most) << "at " << chance;
+    }
+}
+
 TEST(Ranks, PayTheirPrizeOnlyTheFirstTime)
 {
     const TemporaryDirectory folder;

@@ -173,20 +173,36 @@ TargetList TauntersThenWished(const Request& request, const TargetList& pool, Su
     return result;
 }
 
-/// A pool and a choice. Without a choice, it takes the whole pool.
-template <auto Pool, TargetList (*Choose)(const Request&, const TargetList&, SubtractiveRandom&) = nullptr>
-class Selector final : public IGamePlayAbiltiyTargetSelector
+/// One of the built-in selectors, which can also draw from a given generator.
+class BuiltInSelector : public IGamePlayAbiltiyTargetSelector
 {
 public:
     TargetList SelectTargets(const IGamePlayRoom& room, const AbilityPhaseDto& phase, IGamePlayCreature& caster,
-                             const TargetList& wishedTargets) const override
+                             const TargetList& wishedTargets) const final
+    {
+        SubtractiveRandom random;
+        return SelectTargets(room, phase, caster, wishedTargets, random);
+    }
+
+    virtual TargetList SelectTargets(const IGamePlayRoom& room, const AbilityPhaseDto& phase, IGamePlayCreature& caster,
+                                     const TargetList& wishedTargets, SubtractiveRandom& random) const = 0;
+};
+
+/// A pool and a choice. Without a choice, it takes the whole pool.
+template <auto Pool, TargetList (*Choose)(const Request&, const TargetList&, SubtractiveRandom&) = nullptr>
+class Selector final : public BuiltInSelector
+{
+public:
+    using BuiltInSelector::SelectTargets;
+
+    TargetList SelectTargets(const IGamePlayRoom& room, const AbilityPhaseDto& phase, IGamePlayCreature& caster,
+                             const TargetList& wishedTargets, SubtractiveRandom& random) const override
     {
         const Request request{room, caster, wishedTargets,
                               static_cast<std::size_t>(std::max(phase.CreaturesToSelect, 0))};
         TargetList pool = Pool(request);
         if (Choose == nullptr || request.Count >= pool.size())
             return pool;
-        SubtractiveRandom random;
         return Choose(request, pool, random);
     }
 };
@@ -201,10 +217,10 @@ using RandomEnemiesTargetSelector = Selector<Enemies, AtRandom>;
 using RandomAlliesTargetSelector = Selector<Allies, AtRandom>;
 using RandomAllTargetSelector = Selector<Everyone, AtRandom>;
 
-auto& Selectors()
+const KindRegistry<AbilityTargetSelectorType, BuiltInSelector>& BuiltIns()
 {
     using enum AbilityTargetSelectorType;
-    static KindRegistry<AbilityTargetSelectorType, IGamePlayAbiltiyTargetSelector> selectors{
+    static const KindRegistry<AbilityTargetSelectorType, BuiltInSelector> builtIns{
         {Self, std::make_shared<SelfTargetSelector>()},
         {AllEnemies, std::make_shared<AllEnemiesTargetSelector>()},
         {AllAllies, std::make_shared<AllAlliesTargetSelector>()},
@@ -215,6 +231,13 @@ auto& Selectors()
         {RandomAlly, std::make_shared<RandomAlliesTargetSelector>()},
         {RandomAll, std::make_shared<RandomAllTargetSelector>()},
     };
+    return builtIns;
+}
+
+auto& Selectors()
+{
+    static KindRegistry<AbilityTargetSelectorType, IGamePlayAbiltiyTargetSelector> selectors(BuiltIns().begin(),
+                                                                                             BuiltIns().end());
     return selectors;
 }
 
@@ -229,6 +252,13 @@ std::shared_ptr<const IGamePlayAbiltiyTargetSelector> GamePlayTargetSelectorHelp
 const IGamePlayAbiltiyTargetSelector& GamePlayTargetSelectorHelper::Get(AbilityTargetSelectorType type)
 {
     return LookUpKind(Selectors(), type, "target selector");
+}
+
+TargetList GamePlayTargetSelectorHelper::SelectWithBuiltIn(AbilityTargetSelectorType type, const IGamePlayRoom& room,
+                                                           const AbilityPhaseDto& phase, IGamePlayCreature& caster,
+                                                           const TargetList& wishedTargets, SubtractiveRandom& random)
+{
+    return LookUpKind(BuiltIns(), type, "target selector").SelectTargets(room, phase, caster, wishedTargets, random);
 }
 
 } // namespace Brackenvow

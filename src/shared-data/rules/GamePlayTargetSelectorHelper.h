@@ -5,6 +5,8 @@
 namespace Brackenvow
 {
 
+class SubtractiveRandom;
+
 /// One rule for choosing the targets of a phase. Holds no state. Its draws are never replayed, so they are not seeded.
 class IGamePlayAbiltiyTargetSelector
 {
@@ -26,6 +28,11 @@ std::shared_ptr<const IGamePlayAbiltiyTargetSelector> Register(
 
 /// Throws std::out_of_range for a kind without a selector.
 const IGamePlayAbiltiyTargetSelector& Get(AbilityTargetSelectorType type);
+
+/// What the kind's own selector chooses when it draws from `random`, whatever is registered: so that its draws can be
+/// followed.
+TargetList SelectWithBuiltIn(AbilityTargetSelectorType type, const IGamePlayRoom& room, const AbilityPhaseDto& phase,
+                             IGamePlayCreature& caster, const TargetList& wishedTargets, SubtractiveRandom& random);
 
 } // namespace GamePlayTargetSelectorHelper
 

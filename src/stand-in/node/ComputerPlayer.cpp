@@ -130,10 +130,10 @@ std::vector<TargetList> ChoicesFor(const Targeting& targeting, SubtractiveRandom
     return picks;
 }
 
-/// Confusion as the game's own selectors apply it.
+/// Confusion as the game's own selectors apply it: the summed chance is a percentage, compared with a roll below 100.
 void Stray(TargetList& pick, const Targeting& targeting, SubtractiveRandom& random)
 {
-    if (pick.empty() || random.NextDouble() >= targeting.Confusion)
+    if (pick.empty() || !(targeting.Confusion > static_cast<float>(random.Next(100))))
         return;
     TargetList others = targeting.Pool;
     std::erase_if(others, [&](const IGamePlayCreature* each) { return std::ranges::count(pick, each) > 0; });

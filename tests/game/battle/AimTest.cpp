@@ -1,8 +1,13 @@
 #include "BattleTest.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/abilities/AbilityTargetSelector.h"
+#include "game/battle/ui/GameAbilityCastBorderUI.h"
 #include "game/battle/ui/GameCardHolderUI.h"
+#include "game/foundation/services/InputService.h"
+#include "game/foundation/services/RandomService.h"
 #include "game/services/matchmaking/GameMultiplayerService.h"
+#include "shared-data/rules/CaptureState.h"
+#include "shared-data/rules/GamePlayTargetSelectorHelper.h"
 
 namespace Brackenvow::Testing
 {
@@ -95,12 +100,95 @@ TEST_F(Aim, ATauntLocksItsCasterIn)
 TEST_F(Aim, CertainConfusionSendsTheBlowToAnotherEnemy)
 {
     Begin({.Own = {{}}, .Enemies = {{}, {}, {}}});
-    Own(0).AddEffector(
-        nullptr, std::make_shared<AbilityEffectorDataDto>(AbilityEffectorDataDto{
-                     .Type = CreatureAbilityEffectorDataType::ConfusionEffector, .ChanceToAttackDifferentTarget = 1}));
+    Own(0).AddEffector(nullptr, std::make_shared<AbilityEffectorDataDto>(
+                                    AbilityEffectorDataDto{.Type = CreatureAbilityEffectorDataType::ConfusionEffector,
+                                                           .ChanceToAttackDifferentTarget = 100}));
     StartAiming(0);
     PointAt(Enemy(0));
     EXPECT_THAT(LetGo(), ElementsAre(false, true, false));
+}
+
+// A taunt by the second enemy makes it the only pick. So the confusion draw is the first that either selector makes,
+// and one seed gives both the same roll.
+TEST_F(Aim, AConfusedPlayerStraysWhereTheRulesStray)
+{
+    const std::pair<const char*, float> dazes[] = {{"daze-0", 0},   {"daze-1", 1},       {"daze-49.5", 49.5f},
+                                                   {"daze-50", 50}, {"daze-99", 99},     {"daze-100", 100},
+                                                   {"daze-30", 30}, {"daze-19.5", 19.5f}};
+    const auto define = [&](StandIn::Tables& tables) {
+        std::vector<EffectorDataPtr>& effects = StandIn::FindRow(tables.Abilities, &AbilityDto::Id, "ember_flick")
+                                                    ->Phases.front()
+                                                    .EffectorsToApplyAtTargets;
+        effects.push_back(std::make_shared<AbilityEffectorDataDto>(
+            AbilityEffectorDataDto{.Id = "held", .Type = CreatureAbilityEffectorDataType::TauntedEffector}));
+        for (const auto& [id, chance] : dazes)
+            effects.push_back(std::make_shared<AbilityEffectorDataDto>(
+                AbilityEffectorDataDto{.Id = id,
+                                       .Type = CreatureAbilityEffectorDataType::ConfusionEffector,
+                                       .ChanceToAttackDifferentTarget = chance}));
+    };
+    Begin({.Own = {{}},
+           .Enemies = {{}, {}, {}},
+           .Options = {.Backend = {.Times = UnhurriedTimings(), .EditTables = define}}});
+
+    std::vector<int> seedOfRoll(100, -1);
+    for (int seed = 0; std::ranges::count(seedOfRoll, -1) > 0; ++seed)
+    {
+        int& known = seedOfRoll[static_cast<std::size_t>(SubtractiveRandom(seed).Next(0, 100))];
+        known = known < 0 ? seed : known;
+    }
+
+    const Handle<WorldCreature> caster = Runtime().Teams.PlayerCreatures().at(0);
+    const Handle<WorldCreature> taunter = Runtime().Teams.EnemyCreatures().at(1);
+    RandomService& draws = App->Get<RandomService>();
+    AbilityTargetSelector game(Runtime(), App->Get<GameAbilityCastBorderUI>(), App->Get<InputService>(), draws,
+                               AbilityTargetSelectorType::MultipleEnemies, 1);
+    const AbilityPhaseDto phase{.TargetSelectorType = AbilityTargetSelectorType::MultipleEnemies,
+                                .CreaturesToSelect = 1};
+
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"daze-0"}, 0},
+        {{"daze-1"}, 1},
+        {{"daze-49.5"}, 50},
+        {{"daze-50"}, 50},
+        {{"daze-99"}, 99},
+        {{"daze-100"}, 100},
+        {{"daze-30", "daze-19.5"}, 50},
+    };
+    for (const auto& [afflictions, strays] : cases)
+    {
+        const auto state = std::make_shared<RoomPlayerCreatureStateDto>(CaptureState(*caster));
+        state->Effectors = {{"held", 2, caster->Snapshot()->Id, taunter->Snapshot()->Id}};
+        for (const std::string& id : afflictions)
+            state->Effectors.push_back({id, 2, caster->Snapshot()->Id, taunter->Snapshot()->Id});
+        // The room's creature is the rules' caster, and the one on the field the game's.
+        caster->Core()->SetState(nullptr, state);
+        caster->SetState(nullptr, state);
+        const std::string named = testing::PrintToString(afflictions);
+        ASSERT_EQ(caster->Core()->Effectors().size(), afflictions.size() + 1) << named;
+        ASSERT_EQ(caster->Effectors().size(), afflictions.size() + 1) << named;
+
+        std::vector<int> gameStrays;
+        std::vector<int> rulesStrays;
+        for (int roll = 0; roll < 100; ++roll)
+        {
+            draws = RandomService(seedOfRoll[static_cast<std::size_t>(roll)]);
+            const Routine selection = game.Select(caster, 0, 0);
+            game.TargetSelectionHandler()->OnDragEnded();
+            ASSERT_TRUE(App->Engine().RunUntil([&] { return selection.IsDone(); })) << named;
+            ASSERT_FALSE(game.Canceled) << named;
+            if (game.SelectedCreatures() != CreatureList{taunter})
+                gameStrays.push_back(roll);
+
+            SubtractiveRandom random(seedOfRoll[static_cast<std::size_t>(roll)]);
+            const TargetList chosen = GamePlayTargetSelectorHelper::SelectWithBuiltIn(
+                phase.TargetSelectorType, *Runtime().Room, phase, *caster->Core(), {}, random);
+            if (chosen.size() != 1 || chosen[0]->Snapshot()->Id != taunter->Snapshot()->Id)
+                rulesStrays.push_back(roll);
+        }
+        EXPECT_EQ(gameStrays, rulesStrays) << named;
+        EXPECT_EQ(std::ssize(gameStrays), strays) << named;
+    }
 }
 
 TEST_F(Aim, APickInALaterPhaseIsLeftToTheRules)

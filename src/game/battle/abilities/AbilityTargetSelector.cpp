@@ -109,7 +109,7 @@ Routine AbilityTargetSelector::Select(Handle<WorldCreature> caster, int loopCoun
     else if (choice == Choice::Random)
         _selectedCreatures = Draw(pool);
     else if (handler)
-        _selectedCreatures = Confuse(handler->Result(), pool, 100 * GetConfusionPercentage(*caster));
+        _selectedCreatures = PlayerTargetSelection(handler->Result(), pool, GetConfusionPercentage(*caster));
     else // The drag is over by now, so the player cannot be asked.
         _selectedCreatures = AskTheRules(*caster);
 }
@@ -181,24 +181,25 @@ CreatureList AbilityTargetSelector::Draw(const CreatureList& pool) const
     return drawn;
 }
 
-/// Confusion takes one pick away. An attack then goes to one other enemy, and help to all the other allies.
-CreatureList AbilityTargetSelector::Confuse(CreatureList picks, const CreatureList& pool, float percent) const
+// The chance is the percentage that the effect's record holds, compared as the shared rules compare it.
+CreatureList AbilityTargetSelector::PlayerTargetSelection(CreatureList result, const CreatureList& possibleTargets,
+                                                          float differentTargetChance) const
 {
     const auto roll = static_cast<float>(_randomService.Next(0, 100));
-    if (!(percent > roll) || picks.empty())
-        return picks;
+    if (!(differentTargetChance > roll) || result.empty())
+        return result;
 
-    const CreatureList intended = picks;
-    picks.erase(picks.begin() + _randomService.Next(0, static_cast<int>(picks.size())));
-    for (const Handle<WorldCreature>& other : pool)
+    const CreatureList intended = result;
+    result.erase(result.begin() + _randomService.Next(0, static_cast<int>(result.size())));
+    for (const Handle<WorldCreature>& other : possibleTargets)
     {
         if (std::ranges::find(intended, other) != intended.end())
             continue;
-        picks.push_back(other);
+        result.push_back(other);
         if (KindOf(_type).From == Pool::Enemies)
             break;
     }
-    return picks;
+    return result;
 }
 
 CreatureList AbilityTargetSelector::AskTheRules(const WorldCreature& caster) const

@@ -34,12 +34,17 @@ public:
 
     /// The ids of those who have taunted the caster.
     static std::vector<std::string> GetMandatoryTargets(const WorldCreature& caster);
-    /// The sum of the caster's confusions, of which 1 is certainty.
+    /// The sum of the caster's confusions: a percentage, of which 100 or more is certainty.
     static float GetConfusionPercentage(const WorldCreature& caster);
     /// Both at once: gives the last taunter's id alone, if there is one, and adds the confusions to `chanceToMiss`.
     static std::vector<std::string> ApplyTargetDisruptionEffectors(const WorldCreature& caster,
                                                                    std::vector<std::string> possibleTargets,
                                                                    float& chanceToMiss);
+
+    /// The player's picks after a confusion draw, made at each call: with `differentTargetChance` percent, one pick
+    /// gives way to one other enemy, or to all the other allies.
+    CreatureList PlayerTargetSelection(CreatureList result, const CreatureList& possibleTargets,
+                                       float differentTargetChance) const;
 
     /// The player abandoned the cast. The ability clears it before each attempt.
     bool Canceled = false;
@@ -48,7 +53,6 @@ private:
     CreatureList GatherPool(const Handle<WorldCreature>& caster) const;
     std::shared_ptr<IUITargetSelectionHandler> MakeHandler(const WorldCreature& caster, const CreatureList& pool) const;
     CreatureList Draw(const CreatureList& pool) const;
-    CreatureList Confuse(CreatureList picks, const CreatureList& pool, float percent) const;
     CreatureList AskTheRules(const WorldCreature& caster) const;
 
     const GameRuntimeData& _runtimeData;

@@ -134,16 +134,13 @@ void CreatureInfoView::UpdateCreatureButtons()
     if (!creature)
         return;
     const CreatureLevelDto* next = NextLevel();
+    // The tour's level-up step needs the button, also for a creature at the top level.
     const bool isAtTop = !next && _staticDataService->CreatureLevels() && !_currentGameData->IsTutorial;
     _parts.CreatureLevelUpButton->Interactable = !_levellingUp->IsBusy() && CanUpdateLevel();
     _parts.CreatureLevelUpButton->GetObject().SetActive(!isAtTop);
     _parts.CreatureLevelUpMax->SetActive(isAtTop);
-    // The tutorial's level-up costs nothing.
-    const bool isFree = _currentGameData->IsTutorial;
-    _parts.CreatureLevelUpCrystal->SetActive(!isFree);
-    _parts.CreatureLevelUpPrice->SetText(isFree ? _localizationService->GetText("ID_PRICE_FREE")
-                                         : next ? FormatGrouped(next->CrystalPrice.value_or(0))
-                                                : "");
+    _parts.CreatureLevelUpCrystal->SetActive(next != nullptr);
+    _parts.CreatureLevelUpPrice->SetText(next ? FormatGrouped(next->CrystalPrice.value_or(0)) : "");
     _parts.CreatureMaxHp->SetText(FormatNumber(creature->HealthMax));
     _parts.CreatureLevel->SetText(FormatNumber(creature->Level + 1));
 }
@@ -217,8 +214,8 @@ void CreatureInfoView::PretendLevelUp()
     definition.Level += 1;
     definition.HealthMax += TutorialHealthGain;
     _slot->Data->HealthCurrent += TutorialHealthGain;
+    // The level, price and health texts stay as they were: the tour only shows the gesture.
     ShowDefinition(definition);
-    UpdateCreatureButtons();
     CreatureLevelUp.Raise();
 }
 

@@ -131,16 +131,12 @@ void PartySelectionView::UpdateStartButton()
 {
     const auto isTaken = [](const auto& member) { return static_cast<bool>(member.Card); };
     const auto isUnfit = [](const auto& member) { return member.Card && member.Card->Data.HealthCurrent < 1; };
-    // The tutorial's fade holds the button out of reach until the party is whole.
-    const bool isHeldBack = _currentGameData->IsTutorial && !IsReady();
-    _startButton->Interactable =
-        !isHeldBack && std::ranges::any_of(_party, isTaken) && std::ranges::none_of(_party, isUnfit);
+    _startButton->Interactable = std::ranges::any_of(_party, isTaken) && std::ranges::none_of(_party, isUnfit);
 }
 
 bool PartySelectionView::CanUsePotion() const
 {
-    // The tutorial's fade holds the potions out of reach, whatever the party's health.
-    return !_currentGameData->IsTutorial && _selected && _selected->Data && !_healing->IsBusy() &&
+    return _selected && _selected->Data && !_healing->IsBusy() &&
            _selected->Data->HealthCurrent < _selected->Data->CreatureRef->HealthMax;
 }
 
