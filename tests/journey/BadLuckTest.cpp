@@ -228,7 +228,8 @@ TEST_F(BadLuck, AMissionStillLoadingOnAFullNodeMakesWayForANewOneAndThePlayerIsB
 
     TestPlayer newcomer(App->Backend().ClientConfig(), "newcomer");
     newcomer.Start({GameRoomType::Pve, 0, 1});
-    newcomer.Await([&] { return newcomer.Room() != nullptr; });
+    newcomer.Await([&] { return newcomer.Room() || !newcomer.Heard.Errors.empty(); });
+    ASSERT_TRUE(newcomer.Heard.Errors.empty()) << newcomer.Heard.Errors.front().Message;
     App->AwaitText(GivenUp);
     App->Hand().Locate("Continue");
     App->Engine().Screenshot("journey-made-way");
