@@ -148,6 +148,9 @@ private:
         int Descriptor = -1;
         Stage Stage = Stage::Connecting;
         std::string Heard;
+        /// The record so far, which may go on in the next frame.
+        std::string Record;
+        bool IsPassingOver = false;
         bool HasRoom = false;
     };
 
@@ -234,7 +237,15 @@ private:
             Send(slot, Frame(Net::HubProtocol::WriteHandshakeRequest()));
             Start(slot);
         }
-        // The server's frames, unmasked; each text holds whole records.
+        Frames(slot);
+        // Thousands of these are open, so none keeps more than it must.
+        if (slot.Heard.capacity() > 16384 && slot.Heard.size() < 4096)
+            slot.Heard.shrink_to_fit();
+    }
+
+    /// The server's frames, unmasked, which carry whole records between them.
+    void Frames(Slot& slot)
+    {
         while (slot.Stage == Stage::Playing && slot.Heard.size() >= 2)
         {
             const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(slot.Heard[i]); };
@@ -252,39 +263,57 @@ private:
             }
             if (slot.Heard.size() < header + length)
                 return;
-            const std::string text = slot.Heard.substr(header, length);
             const int opcode = byte(0) & 0x0f;
+            if (opcode == 0 || opcode == 1)
+                Records(slot, std::string_view(slot.Heard).substr(header, length));
             slot.Heard.erase(0, header + length);
             if (opcode == 8)
                 return Leave(slot);
-            if (opcode == 1)
-                Records(slot, text);
         }
     }
 
+    /// Only the room's news is read; a longer record, such as a room's whole state, is passed over unkept.
     void Records(Slot& slot, std::string_view text)
     {
-        for (std::size_t end = text.find(Net::HubProtocol::RecordSeparator); end != std::string_view::npos;
-             text.remove_prefix(end + 1), end = text.find(Net::HubProtocol::RecordSeparator))
+        constexpr std::size_t longest = 1024;
+        while (!text.empty())
         {
-            const std::string_view record = text.substr(0, end);
-            if (record.find("\"target\"") == std::string_view::npos)
-                continue;
-            const Net::HubMessage message = Net::HubProtocol::Read(record);
-            if (message.Target != "room:current" || message.Arguments.empty())
-                continue;
-            const bool hasRoom = message.Arguments.front().has_value();
-            if (hasRoom && !slot.HasRoom)
-                ++_rooms;
-            if (!hasRoom && slot.HasRoom)
+            const std::size_t end = text.find(Net::HubProtocol::RecordSeparator);
+            const std::string_view piece = text.substr(0, end);
+            if (!slot.IsPassingOver)
+                slot.Record += piece;
+            if (end == std::string_view::npos)
             {
-                --_rooms;
-                ++_sentAway;
-                if (_startsAgain)
-                    Start(slot);
+                if (slot.Record.size() > longest)
+                    slot.IsPassingOver = true;
+                if (slot.IsPassingOver)
+                    slot.Record = std::string();
+                return;
             }
-            slot.HasRoom = hasRoom;
+            text.remove_prefix(end + 1);
+            if (!std::exchange(slot.IsPassingOver, false))
+                Hear(slot, std::exchange(slot.Record, std::string()));
         }
+    }
+
+    void Hear(Slot& slot, const std::string& record)
+    {
+        if (record.find("\"room:current\"") == std::string::npos)
+            return;
+        const Net::HubMessage message = Net::HubProtocol::Read(record);
+        if (message.Target != "room:current" || message.Arguments.empty())
+            return;
+        const bool hasRoom = message.Arguments.front().has_value();
+        if (hasRoom && !slot.HasRoom)
+            ++_rooms;
+        if (!hasRoom && slot.HasRoom)
+        {
+            --_rooms;
+            ++_sentAway;
+            if (_startsAgain)
+                Start(slot);
+        }
+        slot.HasRoom = hasRoom;
     }
 
     void Start(Slot& slot)
