@@ -28,6 +28,10 @@ void HubFlood(Arguments arguments);
 /// as long as newcomers sign in one after another for 15 seconds: how many of them are served, how fast, and the
 /// memory.
 void Guest(Arguments arguments);
+/// What `guest rooms` and `guest rooms-again` run: 2,100 accounts that each start a mission and never report ready,
+/// and that start again whenever they are sent away if `startsAgain`, beside newcomers who each start one for 15
+/// seconds: how many of them get a room, how fast, and the memory.
+void GuestRooms(bool startsAgain);
 
 /// Decodes and encodes the hub payload in a file.
 void Payload(Arguments arguments);

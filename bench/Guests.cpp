@@ -286,9 +286,11 @@ double MillisecondsSince(Clock::time_point start)
 
 void Guest(Arguments arguments)
 {
+    if (arguments[0] == "rooms" || arguments[0] == "rooms-again")
+        return GuestRooms(arguments[0] == "rooms-again");
     const auto attack = std::ranges::find(Attacks, arguments[0], &AttackKind::Name);
     if (attack == std::end(Attacks))
-        throw std::invalid_argument("guest takes held-hubs, half-sent, unread or busy-hubs.");
+        throw std::invalid_argument("guest takes held-hubs, half-sent, unread, busy-hubs, rooms or rooms-again.");
 
     SteppedClock time;
     TestBackend host(time);

@@ -41,7 +41,7 @@ public:
         : _hubLimits(HubLimitsFor(options)), _links(_hubLimits),
           _realm(Tables::Load(options.TablesFolder), options.DataFolder, Purse(options.TokenLedger),
                  *options.TimeSource, options.Seed ? SubtractiveRandom(*options.Seed) : SubtractiveRandom()),
-          _node(_realm, options.Times), _router(MakeRouter(options)),
+          _node(_realm, options.Times, options.MaxRooms), _router(MakeRouter(options)),
           _alarm(std::in_place, _realm.Time, [this] { Http.Post([this] { RunDeadlines(); }); }),
           Http({.Address = options.Address,
                 .Port = options.Port,

@@ -32,6 +32,9 @@ struct ServerOptions
     /// With the same seed, the same requests give the same games. Tokens and ids do not depend on it.
     std::optional<int> Seed;
     Timings Times;
+    /// Games at once: one for each player that the server's connections leave room for, each with a hub and a
+    /// kept-alive HTTP connection, and all of them against the computer.
+    int MaxRooms = 2048;
     /// What the hub connections of one account may send between them, and how much may wait unread for one before it
     /// is cut.
     Net::HubLimits Hub;

@@ -26,7 +26,9 @@ struct Timings
 
     /// How long a lone player waits for another before the computer steps in.
     TimeSpan OpponentSearch = std::chrono::seconds(10);
-    /// How long a player may take over loading the battle.
+    /// How long a player may take over loading the battle, after which a player who has not reported ready is sent
+    /// away: a slow device's first load, and the game's whole reconnection schedule if its link drops meanwhile. It
+    /// keeps nobody out, for on a full node a game that has not begun gives way to a new one.
     TimeSpan GettingReady = std::chrono::minutes(2);
     /// How long a game in which a player is alone with the computer waits, standing still, for them to come back after
     /// their connection has dropped: the game's reconnection schedule takes 54 seconds, and its last attempt a few

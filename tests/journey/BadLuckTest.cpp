@@ -215,6 +215,29 @@ TEST_F(BadLuck, AMissionClosedInMidBattleIsLostWithTheWoundsOfThatMoment)
     EXPECT_EQ(fighting, kept);
 }
 
+TEST_F(BadLuck, AMissionStillLoadingOnAFullNodeMakesWayForANewOneAndThePlayerIsBackInTheMenu)
+{
+    TestGameOptions options;
+    options.Backend.MaxRooms = 1;
+    Launch(options);
+    Tap({"Play", "PVE", "Chapter 1", "Mission 1"});
+    SetOff();
+    const std::string id = App->Account().Id();
+    App->Await("the room", [&] { return App->Backend().Server().RoomStateOf(id) != nullptr; });
+    ASSERT_EQ(App->Backend().Server().RoomStateOf(id)->State, GameRoomState::WaitingPlayers);
+
+    TestPlayer newcomer(App->Backend().ClientConfig(), "newcomer");
+    newcomer.Start({GameRoomType::Pve, 0, 1});
+    newcomer.Await([&] { return newcomer.Room() || !newcomer.Heard.Errors.empty(); });
+    ASSERT_TRUE(newcomer.Heard.Errors.empty()) << newcomer.Heard.Errors.front().Message;
+    App->AwaitText(GivenUp);
+    App->Hand().Locate("Continue");
+    App->Engine().Screenshot("journey-made-way");
+    EXPECT_EQ(App->Backend().Server().RoomStateOf(id), nullptr);
+    Tap({"Continue"});
+    App->AwaitMenu("MissionSelection");
+}
+
 TEST_F(BadLuck, WithTheBackendDownAtTheStartThePlayerIsToldAndGetsInLater)
 {
     Launch();

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <list>
+
 namespace Brackenvow::StandIn
 {
 
@@ -535,6 +537,72 @@ TEST_F(Node, OneBadClientDisturbsNoOther)
     First->Cast(Attack("chomp"));
     Second->Drain();
     EXPECT_EQ(std::pair(Second->Heard.Casts, Second->Room()->State()->Turn), std::pair(1, 1));
+}
+
+/// A node of three rooms, on the real timings.
+class FullNode : public testing::Test
+{
+protected:
+    TestPlayer& Join(const std::string& name, const StartGameDto& game = {Pve, 0, 1})
+    {
+        TestPlayer& player = Players.emplace_back(Host.ClientConfig(), name);
+        player.Start(game);
+        return player;
+    }
+
+    int FreeSlots()
+    {
+        return TestPlayer::Get(Players.front().Client().NodeManager()->GetServerState())
+            .Nodes.at(0)
+            .AvailablePlayerSlots;
+    }
+
+    static bool IsDismissed(const TestPlayer& player)
+    {
+        return player.Heard.Rooms.size() > 1 && !player.Heard.Rooms.back();
+    }
+
+    SteppedClock Time;
+    TestBackend Host{Time, {.Times = {}, .MaxRooms = 3}};
+    std::list<TestPlayer> Players;
+};
+
+TEST_F(FullNode, ARoomWaitingForItsPlayersGivesWayOldestFirstAndOneInPlayNever)
+{
+    TestPlayer& ann = Join("ann");
+    ann.GetReady();
+    ann.AwaitTurn(1);
+    TestPlayer& bob = Join("bob", {Pvp}); // Alone, waiting for an opponent.
+    bob.Await([&] { return bob.Room() != nullptr; });
+    TestPlayer& cid = Join("cid"); // Loading the battle.
+    cid.Await([&] { return cid.Room() != nullptr; });
+    EXPECT_EQ(FreeSlots(), 2);
+
+    std::vector<TestPlayer*> playing = {&ann};
+    for (const auto& [newcomer, givesWay, staysOn] : {std::tuple{"dan", &bob, &cid}, {"eve", &cid, &ann}})
+    {
+        SCOPED_TRACE(newcomer);
+        TestPlayer& player = Join(newcomer);
+        player.Await([&] { return player.Room() || !player.Heard.Errors.empty(); });
+        ASSERT_TRUE(player.Heard.Errors.empty()) << player.Heard.Errors.front().Message;
+        givesWay->Await([&] { return IsDismissed(*givesWay); });
+        EXPECT_EQ(givesWay->AwaitError().Type, ErrorType::RoomDeleted);
+        staysOn->Drain();
+        EXPECT_FALSE(IsDismissed(*staysOn));
+        player.GetReady();
+        player.AwaitTurn(1);
+        playing.push_back(&player);
+    }
+
+    EXPECT_EQ(FreeSlots(), 0);
+    TestPlayer& fay = Join("fay");
+    EXPECT_EQ(fay.AwaitError().Type, ErrorType::ServerOverflow);
+    for (TestPlayer* player : playing)
+    {
+        player->Drain();
+        EXPECT_FALSE(IsDismissed(*player)) << player->Id();
+        EXPECT_EQ(player->Room()->State()->State, GameRoomState::InGame);
+    }
 }
 
 /// Against the computer, which moves at once.

@@ -217,6 +217,19 @@ TEST(Program, RefusesAStoreThatIsDamagedNamesItAndLeavesItAsItWas)
              std::filesystem::create_directory(file);
          },
          "it is a folder, not a file"},
+        // Beside it, so that a store made where the link leads would show among the folder's files.
+        {"replaced by a link that leads nowhere",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_symlink("moved.sqlite", file);
+         },
+         "it is a link to \"moved.sqlite\", where there is nothing. It has been left as it was."},
+        {"replaced by a link into a folder that is gone",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_symlink("gone/accounts.sqlite", file);
+         },
+         "it is a link to \"gone/accounts.sqlite\", where there is nothing"},
     };
     // Root may write whatever a file's mode says, so the server runs as an ordinary user, whose data it is.
     const passwd* user = geteuid() == 0 ? getpwnam("nobody") : nullptr;

@@ -87,7 +87,11 @@ void RequireSound(const std::filesystem::path& file)
 {
     std::optional<std::string> problem;
     std::string remedy = "Restore it from a backup, or move it away to start afresh with no accounts.";
-    if (std::filesystem::is_directory(file))
+    // SQLite would make a new store where such a link leads, or fail with a message that names no cause.
+    std::error_code unreachable;
+    if (std::filesystem::is_symlink(file) && !std::filesystem::exists(file, unreachable))
+        problem = "it is a link to \"" + std::filesystem::read_symlink(file).string() + "\", where there is nothing";
+    else if (std::filesystem::is_directory(file))
         problem = "it is a folder, not a file";
     else if (!std::filesystem::is_regular_file(file))
         problem = "it is not a file";
@@ -134,7 +138,7 @@ void RequireSound(const std::filesystem::path& file)
 
 Database OpenChecked(const std::filesystem::path& file)
 {
-    if (std::filesystem::exists(file))
+    if (std::filesystem::exists(std::filesystem::symlink_status(file)))
         RequireSound(file);
     return Database(file);
 }

@@ -12,10 +12,6 @@ namespace Brackenvow::StandIn
 namespace
 {
 
-/// A room for each player that the server's connections leave room for, each with a hub and a kept-alive HTTP
-/// connection, and all of them against the computer.
-constexpr int MaxRooms = 2048;
-
 template <class T>
 T PayloadOf(const Net::HubArguments& arguments)
 {
@@ -114,7 +110,8 @@ std::shared_ptr<const RoomStateDto> GameNode::RoomStateOf(const std::string& use
 
 int GameNode::FreeSlots() const
 {
-    return MaxRooms - static_cast<int>(_rooms.size());
+    return _maxRooms - static_cast<int>(std::ranges::count_if(
+                           _rooms, [](const Room& room) { return room.HasBegun() && !room.IsOver(); }));
 }
 
 void GameNode::Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments)
@@ -158,6 +155,8 @@ void GameNode::Start(const LinePtr& line, const StartGameDto& request)
         _rooms, [&](const Room& each) { return each.WantsOpponent() && each.Type() == matchup.Type; });
     if (room == _rooms.end())
     {
+        if (!MakeRoom())
+            throw Refusal(ErrorType::ServerOverflow, "The node is full.");
         room =
             _rooms.emplace(room, _realm, _timings, matchup, [this](const std::string& id, RoomStateBundleDto ending) {
                 _unconfirmedEndings.insert_or_assign(id, std::move(ending));
@@ -184,6 +183,20 @@ void GameNode::Leave(const LinePtr& line)
         room->Leave(line->UserId);
     if (!isSeatedHere)
         line->SendCurrentRoom(std::nullopt);
+}
+
+bool GameNode::MakeRoom()
+{
+    _rooms.remove_if([](const Room& room) { return room.IsOver(); });
+    if (std::ssize(_rooms) < _maxRooms)
+        return true;
+    // A room in play never gives way: its players are there, and may have paid to be.
+    const auto waiting = std::ranges::find_if(_rooms, [](const Room& room) { return !room.HasBegun(); });
+    if (waiting == _rooms.end())
+        return false;
+    waiting->GiveWay();
+    _rooms.erase(waiting);
+    return true;
 }
 
 Room* GameNode::FindRoom(const std::string& userId)

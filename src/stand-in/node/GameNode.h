@@ -12,7 +12,8 @@ namespace Brackenvow::StandIn
 class GameNode
 {
 public:
-    GameNode(Realm& realm, const Timings& timings) : _realm(realm), _timings(timings) {}
+    GameNode(Realm& realm, const Timings& timings, int maxRooms) : _realm(realm), _timings(timings), _maxRooms(maxRooms)
+    {}
 
     void OnConnected(Line& line);
     void OnMessage(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);
@@ -27,6 +28,8 @@ public:
 
     std::optional<RoomCurrentDto> CurrentRoom(const std::string& userId);
     std::shared_ptr<const RoomStateDto> RoomStateOf(const std::string& userId);
+    /// Rooms that a start may have: those that nobody has, and those still waiting for their players, which give way
+    /// to it.
     int FreeSlots() const;
 
 private:
@@ -34,6 +37,9 @@ private:
     void Start(const LinePtr& line, const StartGameDto& request);
     void Rejoin(const LinePtr& line);
     void Leave(const LinePtr& line);
+    /// Whether there is a slot for one more room now, after the oldest room still waiting for its players has given
+    /// way if need be.
+    bool MakeRoom();
 
     Room* FindRoom(const std::string& userId);
     /// The room that was joined on this very connection. Throws a Refusal if there is none.
@@ -41,6 +47,8 @@ private:
 
     Realm& _realm;
     const Timings _timings;
+    const int _maxRooms;
+    /// Oldest first.
     std::list<Room> _rooms;
     /// By user, for when they rejoin. Any ending may have been missed until its player hangs up in good order.
     std::map<std::string, RoomStateBundleDto> _unconfirmedEndings;

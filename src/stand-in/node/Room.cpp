@@ -179,11 +179,23 @@ void Room::OnDeadline()
 
 void Room::Abandon()
 {
+    SendAway(ErrorType::ServerError, "The node could not go on with the game.");
+}
+
+void Room::GiveWay()
+{
+    SendAway(ErrorType::RoomDeleted,
+             "The node is full, and this game, which had not begun, has made way for a new one.");
+}
+
+/// Each hears why, and then that they have no room, on which the game goes back to the menu.
+void Room::SendAway(ErrorType type, const std::string& reason)
+{
     for (Seat& seat : _seats)
     {
         if (!seat.Person)
             continue;
-        seat.Person->SendError(ErrorType::ServerError, "The node could not go on with the game.");
+        seat.Person->SendError(type, reason);
         Vacate(seat);
     }
 }

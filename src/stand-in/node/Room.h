@@ -22,6 +22,8 @@ public:
     bool WantsOpponent() const { return _seats.size() == 1 && !IsOver(); }
     /// Nobody is left in it but the computer.
     bool IsOver() const;
+    /// Its players have all been ready, and have paid.
+    bool HasBegun() const;
 
     /// The connection on which that player last joined; null if they are not in this room.
     LinePtr LineOf(const std::string& userId) const;
@@ -48,8 +50,12 @@ public:
 
     /// Sends everybody away after a failure of the node's own. Nobody wins or loses.
     void Abandon();
+    /// Sends everybody away from a game that has not begun, for a new room that the full node has no slot for.
+    void GiveWay();
 
 private:
+    void SendAway(ErrorType type, const std::string& reason);
+
     struct Seat
     {
         const std::string& UserId() const { return Side.Snapshot.UserId; }
@@ -68,7 +74,6 @@ private:
         RoomPlayerStateDto Side;
     };
 
-    bool HasBegun() const;
     Seat& SeatOf(const std::string& userId);
     const Seat& ForwardSeat() const;
 

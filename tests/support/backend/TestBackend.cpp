@@ -51,6 +51,7 @@ TestBackend::TestBackend(SteppedClock& clock, TestBackendOptions options)
                               .TimeSource = &clock,
                               .Seed = options.Seed,
                               .Times = options.Times,
+                              .MaxRooms = options.MaxRooms,
                               .Hub = options.Hub,
                               .MaxUnsentBytes = options.MaxUnsentBytes,
                               .TokenLedger = options.TokenLedger}
