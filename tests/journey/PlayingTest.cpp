@@ -10,6 +10,7 @@
 #include "game/flow/app/MatchmakingState.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/chapters/MissionUI.h"
+#include "shared-data/progression/DailyWaits.h"
 
 #include <fmt/format.h>
 
@@ -91,8 +92,17 @@ TEST_F(Playing, TheDailyMissionIsPlayedOnceAndComesBackTheNextDay)
 
     App->AwaitMenu("ChapterSelection");
     App->Await("the countdown", [&] { return !canPlay() && App->Shows(":"); });
-    App->Backend().Advance(24h);
-    App->Await("the next day's mission", canPlay);
+    // The wait runs from the mission's start, and the battle took a while.
+    const DateTime played = App->Account().Account().LastDailyMissionPlayedAt.value();
+    App->Backend().Advance(played + DailyWaits::Mission - 1min - App->Get<Clock>().UtcNow());
+    App->Engine().Run(2);
+    EXPECT_FALSE(canPlay()) << "the card offers the daily mission before the node's wait is over";
+    App->Backend().Advance(2min);
+    App->Await("the card to offer the next day's mission", canPlay);
+    Tap({"PlayDaily"});
+    SetOff();
+    App->Await("the node to start the daily mission that the card offers again",
+               [this] { return App->IsIn<PlayerTurnState>(); });
 }
 
 TEST_F(Playing, ASearchIsCancelledAtEitherStageAndStartedAgain)
