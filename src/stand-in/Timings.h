@@ -29,8 +29,8 @@ struct Timings
     /// How long a player may take over loading the battle.
     TimeSpan GettingReady = std::chrono::minutes(2);
     /// How long a game in which a player is alone with the computer waits, standing still, for them to come back after
-    /// their connection has dropped: the game's reconnection schedule takes 54 seconds, and its last attempt a few
-    /// more. Then the game is theirs to lose.
+    /// their connection has dropped: longer than the client's reconnection schedule (54 seconds), so that its last
+    /// attempt finds the game still there. Then the game is theirs to lose.
     TimeSpan ReconnectGrace = std::chrono::seconds(60);
 };
 
