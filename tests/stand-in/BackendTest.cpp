@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "common/LogCapture.h"
 #include "net/HttpClient.h"
+#include "shared-data/rules/Formation.h"
 #include "stand-in/accounts/Account.h"
 #include "stand-in/accounts/Database.h"
 #include "stand-in/accounts/ITokenLedger.h"
@@ -423,12 +424,33 @@ TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)
     EXPECT_EQ(database.Run("SELECT json FROM accounts WHERE id = ?", {id}), sound);
 }
 
+/// One creature more than the game's formation has places for.
+void Overfill(std::vector<CreatureRow>& side)
+{
+    for (int extra = 0; side.size() <= Formation::PartySize; ++extra)
+    {
+        side.push_back(side.front());
+        side.back().Id = "extra" + std::to_string(extra);
+    }
+}
+
 TEST(ServerTables, AFaultStopsTheStartAndIsNamed)
 {
-    SteppedClock clock;
-    const auto misspell = [](Tables& tables) { tables.Starters[0].Abilities[0] = "ember_flik"; };
-    EXPECT_THAT([&] { TestBackend(clock, {.EditTables = misspell}); },
-                testing::ThrowsMessage<JsonError>(testing::ContainsRegex("starters.json.*pip.*ember_flik")));
+    const std::pair<void (*)(Tables&), const char*> faults[] = {
+        {[](Tables& tables) { tables.Starters[0].Abilities[0] = "ember_flik"; }, "starters.json.*pip.*ember_flik"},
+        {[](Tables& tables) { Overfill(tables.Chapters[0].Missions[1].Enemies); },
+         "chapters.json: chapter 0, mission 2 fields 4 creatures, but a side of a battle holds 3"},
+        {[](Tables& tables) { Overfill(tables.DailyMissions[3].Enemies); },
+         "daily-missions.json: .* fields 4 creatures"},
+        {[](Tables& tables) { Overfill(tables.Tutorial.EnemyCreatures); }, "tutorial.json: the enemy's side fields 4"},
+    };
+    for (const auto& [fault, named] : faults)
+    {
+        SteppedClock clock;
+        EXPECT_THAT([&] { TestBackend(clock, {.EditTables = fault}); },
+                    testing::ThrowsMessage<JsonError>(testing::ContainsRegex(named)))
+            << named;
+    }
 }
 
 } // namespace
