@@ -2,6 +2,7 @@
 #include "Journey.h"
 #include "common/Command.h"
 #include "engine/ui/Manager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/views/Tag.h"
 #include "engine/ui/views/View.h"
@@ -97,6 +98,9 @@ TEST_F(Playing, TheDailyMissionIsPlayedOnceAndComesBackTheNextDay)
     App->Backend().Advance(played + DailyWaits::Mission - 1min - App->Get<Clock>().UtcNow());
     App->Engine().Run(2);
     EXPECT_FALSE(canPlay()) << "the card offers the daily mission before the node's wait is over";
+    EXPECT_THAT(App->Hand().Find("PlayDaily/Label")->GetComponent<UI::Text>()->GetText(),
+                testing::MatchesRegex("00:0[01]:[0-5][0-9]"))
+        << "the card counts down to another moment than the one at which the node grants the mission again";
     App->Backend().Advance(2min);
     App->Await("the card to offer the next day's mission", canPlay);
     Tap({"PlayDaily"});
