@@ -50,12 +50,17 @@ TEST(UnlockTexts, NameTheLevelAtWhichTheRuleOpensTheirSlot)
                                unlock->Key, locale.Code, text, position, *stored, shown);
         }
         // Shown while the slot is locked, up to the level that it names, compared with the stored level.
-        EXPECT_TRUE(CreatureAbilitiesInfo::ShowsUnlockText(locked, static_cast<float>(shown), position)) << position;
+        const std::string rule =
+            fmt::format("slot {}, which CreatureAbilityHelper opens at stored level {}", position, *stored);
+        EXPECT_TRUE(CreatureAbilitiesInfo::ShowsUnlockText(locked, static_cast<float>(shown), position))
+            << "the creature screen shows no unlock text while locked at stored level " << shown
+            << ", the level that the text names, for " << rule;
         EXPECT_FALSE(CreatureAbilitiesInfo::ShowsUnlockText(locked, static_cast<float>(shown) + 0.5f, position))
-            << position;
+            << "the creature screen shows its unlock text past stored level " << shown << " for " << rule;
         CreatureAbilityDto open = locked;
         open.IsAvailableForUse = true;
-        EXPECT_FALSE(CreatureAbilitiesInfo::ShowsUnlockText(open, 0, position)) << position;
+        EXPECT_FALSE(CreatureAbilitiesInfo::ShowsUnlockText(open, 0, position))
+            << "the creature screen shows its unlock text for an open " << rule;
     }
 }
 
