@@ -47,6 +47,7 @@ public:
                 .Port = options.Port,
                 .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
                 .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); },
+                .TimeSource = options.TimeSource,
                 .WebSockets = WebSocketLimitsFor(options)})
     {}
 

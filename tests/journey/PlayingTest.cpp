@@ -6,6 +6,7 @@
 #include "engine/animation/VirtualCameraSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Manager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/views/Tag.h"
 #include "engine/ui/views/View.h"
@@ -17,6 +18,7 @@
 #include "game/flow/app/MatchmakingState.h"
 #include "game/foundation/ui/UiIds.h"
 #include "game/menus/chapters/MissionUI.h"
+#include "shared-data/progression/DailyWaits.h"
 
 #include <fmt/format.h>
 
@@ -98,8 +100,20 @@ TEST_F(Playing, TheDailyMissionIsPlayedOnceAndComesBackTheNextDay)
 
     App->AwaitMenu("ChapterSelection");
     App->Await("the countdown", [&] { return !canPlay() && App->Shows(":"); });
-    App->Backend().Advance(24h);
-    App->Await("the next day's mission", canPlay);
+    // The wait runs from the mission's start, and the battle took a while.
+    const DateTime played = App->Account().Account().LastDailyMissionPlayedAt.value();
+    App->Backend().Advance(played + DailyWaits::Mission - 1min - App->Get<Clock>().UtcNow());
+    App->Engine().Run(2);
+    EXPECT_FALSE(canPlay()) << "the card offers the daily mission before the node's wait is over";
+    EXPECT_THAT(App->Hand().Find("PlayDaily/Label")->GetComponent<UI::Text>()->GetText(),
+                testing::MatchesRegex("00:0[01]:[0-5][0-9]"))
+        << "the card counts down to another moment than the one at which the node grants the mission again";
+    App->Backend().Advance(2min);
+    App->Await("the card to offer the next day's mission", canPlay);
+    Tap({"PlayDaily"});
+    SetOff();
+    App->Await("the node to start the daily mission that the card offers again",
+               [this] { return App->IsIn<PlayerTurnState>(); });
 }
 
 TEST_F(Playing, ASearchIsCancelledAtEitherStageAndStartedAgain)

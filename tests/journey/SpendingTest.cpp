@@ -247,6 +247,7 @@ TEST_F(Spending, TheDailyRewardIsClaimedOnce)
     ExpectBalances(100, 500 + reward);
     App->Await("the countdown", [this] { return TextOf("Timer").starts_with("23h:"); });
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
+    App->Engine().Screenshot("menu-daily-reward-claimed");
     EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
 }
 

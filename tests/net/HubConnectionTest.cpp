@@ -5,6 +5,7 @@
 #include "net/hub/RecordSplitter.h"
 #include "support/TestServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Brackenvow::Net
@@ -223,6 +224,18 @@ TEST_F(HubConnectionTest, ANegotiationThatPointsElsewhereDoesNotTakeTheTokenAlon
     Hub->Start();
     EXPECT_EQ(other.Requests.Take(), (Lines{"POST /s/c/negotiate?negotiateVersion=1 length 0", "GET /s/c"}));
     Hub->Stop();
+}
+
+TEST(HubTimings, AHubPingsAnIdleClientWellWithinTheSilenceAfterWhichTheClientGivesUp)
+{
+    // The two sides are set apart, so one definition cannot serve: a ping lost on the way must leave room for the
+    // next one before the client drops the link.
+    const TimeSpan serverPing = ServeHub({}).HeartbeatInterval;
+    const TimeSpan clientLimit = HubTimeouts{}.Server;
+    EXPECT_LE(2 * serverPing, clientLimit) << fmt::format(
+        "the hub server pings an idle client every {} s (ServeHub's HeartbeatInterval), but the hub client counts "
+        "its link lost after {} s without a word (HubTimeouts::Server)",
+        TotalSeconds(serverPing), TotalSeconds(clientLimit));
 }
 
 TEST(RecordSplitter, RefusesARecordThatNeverEnds)

@@ -1,6 +1,9 @@
 #include "base/Json.h"
+#include "common/Eventually.h"
 #include "common/LogCapture.h"
 #include "net/HttpClient.h"
+#include "net/server/HttpServer.h"
+#include "shared-data/rules/Formation.h"
 #include "stand-in/accounts/Account.h"
 #include "stand-in/accounts/Database.h"
 #include "stand-in/accounts/ITokenLedger.h"
@@ -11,6 +14,10 @@
 #include "wallet/ethereum/Signatures.h"
 
 #include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -498,12 +505,63 @@ TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)
     EXPECT_EQ(database.Run("SELECT json FROM accounts WHERE id = ?", {id}), sound);
 }
 
-TEST(ServerTables, AFaultStopsTheStartAndIsNamed)
+TEST(ServerClock, TimesTheConnectionsByTheServersOwnClock)
 {
     SteppedClock clock;
-    const auto misspell = [](Tables& tables) { tables.Starters[0].Abilities[0] = "ember_flik"; };
-    EXPECT_THAT([&] { TestBackend(clock, {.EditTables = misspell}); },
-                testing::ThrowsMessage<JsonError>(testing::ContainsRegex("starters.json.*pip.*ember_flik")));
+    TestBackend host{clock};
+    const std::string origin = host.Origin();
+    const TimeSpan limit = Net::HttpServerOptions().RequestTimeout;
+    // A client that sends the start of a request and no more.
+    const int slow = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto closing = std::shared_ptr<void>(nullptr, [slow](void*) { close(slow); });
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)))),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(slow, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string_view start = "GET /api/app/user/current HTTP/1.1\r\n";
+    ASSERT_EQ(send(slow, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+    const timeval patience{.tv_sec = 60};
+    setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+
+    // Like the node's alarm, the connections' watch waits on the server's clock, so that a test that steps it rings
+    // both and none falls behind.
+    EXPECT_TRUE(Eventually([&] { return std::ranges::count(clock.PendingSleeps(), limit) > 0; }, 10s))
+        << "the HTTP server's deadline watch does not wait on the server's clock, as the node's alarm does";
+    host.Advance(limit);
+    char answer[4096];
+    errno = 0;
+    while (read(slow, answer, sizeof answer) > 0)
+        continue;
+    EXPECT_NE(errno, EAGAIN) << "a request half sent outlasts its time on the server's clock";
+}
+
+/// One creature more than the game's formation has places for.
+void Overfill(std::vector<CreatureRow>& side)
+{
+    for (int extra = 0; side.size() <= Formation::PartySize; ++extra)
+    {
+        side.push_back(side.front());
+        side.back().Id = "extra" + std::to_string(extra);
+    }
+}
+
+TEST(ServerTables, AFaultStopsTheStartAndIsNamed)
+{
+    const std::pair<void (*)(Tables&), const char*> faults[] = {
+        {[](Tables& tables) { tables.Starters[0].Abilities[0] = "ember_flik"; }, "starters.json.*pip.*ember_flik"},
+        {[](Tables& tables) { Overfill(tables.Chapters[0].Missions[1].Enemies); },
+         "chapters.json: chapter 0, mission 2 fields 4 creatures, but a side of a battle holds 3"},
+        {[](Tables& tables) { Overfill(tables.DailyMissions[3].Enemies); },
+         "daily-missions.json: .* fields 4 creatures"},
+        {[](Tables& tables) { Overfill(tables.Tutorial.EnemyCreatures); }, "tutorial.json: the enemy's side fields 4"},
+    };
+    for (const auto& [fault, named] : faults)
+    {
+        SteppedClock clock;
+        EXPECT_THAT([&] { TestBackend(clock, {.EditTables = fault}); },
+                    testing::ThrowsMessage<JsonError>(testing::ContainsRegex(named)))
+            << named;
+    }
 }
 
 } // namespace

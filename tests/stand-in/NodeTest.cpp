@@ -1,20 +1,24 @@
 #include "base/EnumNames.h"
 #include "base/Json.h"
+#include "client-sdk/node/SignalRWrapper.h"
 #include "common/Eventually.h"
 #include "net/NetworkError.h"
 #include "net/WebSocketClient.h"
 #include "net/hub/HubProtocol.h"
 #include "shared-data/payload/HubMethods.h"
 #include "shared-data/payload/ObjectTransformHelper.h"
+#include "shared-data/progression/DailyWaits.h"
 #include "shared-data/rules/CaptureState.h"
 #include "shared-data/rules/RoomLookup.h"
 #include "shared-data/rules/TurnLengths.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <list>
+#include <numeric>
 
 namespace Brackenvow::StandIn
 {
@@ -431,6 +435,17 @@ protected:
     }
 };
 
+TEST(Reconnecting, TheClientsAttemptsAllFallWithinTheNodesGrace)
+{
+    const std::vector<TimeSpan>& delays = Sdk::SignalRWrapper::ReconnectDelays();
+    const TimeSpan schedule = std::accumulate(delays.begin(), delays.end(), TimeSpan::zero());
+    const TimeSpan grace = Timings().ReconnectGrace;
+    EXPECT_LT(schedule, grace) << fmt::format(
+        "the client's reconnection schedule (SignalRWrapper::ReconnectDelays) spans {} s, but the node holds a "
+        "dropped player's game for only {} s (Timings::ReconnectGrace): the last attempts would find it lost",
+        TotalSeconds(schedule), TotalSeconds(grace));
+}
+
 TEST_F(Deserting, OneWhoDoesNotComeBackLosesTheGameAsItStoodWhenTheyLeft)
 {
     const Timings timings;
@@ -645,15 +660,23 @@ TEST_F(Settling, PaysWhatItAnnouncesAndKeepsTheWounds)
     EXPECT_EQ(fallen.HealthCurrent, std::ceil(fallen.CreatureRef->HealthMax * 0.3f));
 }
 
-TEST_F(Settling, TheDailyMissionCanBePlayedOnceADay)
+TEST_F(Settling, TheDailyMissionIsRefusedForAsLongAsTheClientCountsDown)
 {
     Play({PveDailyMission});
     EXPECT_EQ(Player.Account().LastDailyMissionPlayedAt, Time.UtcNow());
-    Time.Advance(23h);
+    const Sdk::IUserService& client = *Player.Client().UserService();
+
+    Time.Advance(DailyWaits::Mission - 1s);
+    EXPECT_FALSE(client.HasAvailableDailyMission()) << "the client offers the daily mission before its wait is over";
     Player.Start({PveDailyMission});
-    EXPECT_EQ(Player.AwaitError().Type, ErrorType::RoomNotCreated);
-    Time.Advance(1h);
-    Play({PveDailyMission});
+    EXPECT_EQ(Player.AwaitError().Type, ErrorType::RoomNotCreated)
+        << "the node grants the daily mission while the client still counts down to it";
+
+    Time.Advance(2s);
+    ASSERT_TRUE(client.HasAvailableDailyMission()) << "the client still counts down once the wait is over";
+    Player.Start({PveDailyMission});
+    Player.Await([this] { return Player.Room() || !Player.Heard.Errors.empty(); });
+    EXPECT_TRUE(Player.Heard.Errors.empty()) << "the node refuses the daily mission that the client offers again";
 }
 
 } // namespace

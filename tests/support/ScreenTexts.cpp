@@ -50,6 +50,17 @@ std::vector<std::string> ShownTexts(World& world)
     return texts;
 }
 
+std::vector<std::pair<std::string, std::string>> ShownTextsByPlace(World& world)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const UI::Shown& item : world.GetSystem<UI::Manager>().ShownElements())
+    {
+        if (const UI::Text* text = TextOf(item))
+            texts.emplace_back(PathOf(text->GetObject()), text->GetText());
+    }
+    return texts;
+}
+
 std::vector<std::string> ClippedTexts(World& world)
 {
     const UI::Manager& manager = world.GetSystem<UI::Manager>();

@@ -11,6 +11,9 @@ std::string PathOf(const GameObject& object);
 /// The texts that the last frame showed, from the back to the front, whether or not something covers them.
 std::vector<std::string> ShownTexts(World& world);
 
+/// The same, each with the path of the object that shows it.
+std::vector<std::pair<std::string, std::string>> ShownTextsByPlace(World& world);
+
 /// One line for each of those that does not fit its rectangle, runs off the screen, or has a letter that no font has.
 std::vector<std::string> ClippedTexts(World& world);
 

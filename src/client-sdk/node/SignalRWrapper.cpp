@@ -7,6 +7,12 @@ namespace Brackenvow::Sdk
 
 using namespace std::chrono_literals;
 
+const std::vector<TimeSpan>& SignalRWrapper::ReconnectDelays()
+{
+    static const std::vector<TimeSpan> delays{0s, 0s, 3s, 3s, 3s, 5s, 5s, 5s, 10s, 10s, 10s};
+    return delays;
+}
+
 SignalRWrapper::SignalRWrapper(SdkContextPtr context)
     : _context(std::move(context)), _disposed(_context->LinkedWith({}))
 {}
@@ -17,7 +23,7 @@ void SignalRWrapper::Connect(const std::string& ipAddress, int port, std::string
     _isEnabled = true;
     Net::HubOptions options{.Url = fmt::format("http://{0}:{1}{2}", ipAddress, port, sockerUrlRef),
                             .Headers = {{"Authorization", apiTokenType + ' ' + apiToken}},
-                            .ReconnectDelays = {0s, 0s, 3s, 3s, 3s, 5s, 5s, 5s, 10s, 10s, 10s},
+                            .ReconnectDelays = ReconnectDelays(),
                             .Timeouts = _context->Vars.HubTimeouts()};
     _connection = std::make_shared<Net::HubConnection>(std::move(options), _context->Vars.TimeSource(),
                                                        _context->Threads, Token());

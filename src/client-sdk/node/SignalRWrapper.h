@@ -13,6 +13,10 @@ class SignalRWrapper : public std::enable_shared_from_this<SignalRWrapper>
 public:
     explicit SignalRWrapper(SdkContextPtr context);
 
+    /// The waits before each attempt to regain a lost link. A node holds a dropped player's game for longer than all
+    /// of them together.
+    static const std::vector<TimeSpan>& ReconnectDelays();
+
     /// Builds the connection, without starting it.
     void Connect(const std::string& ipAddress, int port, std::string_view sockerUrlRef, const std::string& apiTokenType,
                  const std::string& apiToken);

@@ -3,6 +3,7 @@
 #include "client-sdk/http/HttpHelper.h"
 #include "client-sdk/node/HubPayload.h"
 #include "client-sdk/node/SignalRWrapper.h"
+#include "shared-data/progression/DailyWaits.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ std::optional<TimeSpan> UserService::DailyMissionDelay() const
     const UserPtr user = User();
     if (!user || !user->Account || !user->Account->LastDailyMissionPlayedAt)
         return std::nullopt;
-    return *user->Account->LastDailyMissionPlayedAt + std::chrono::hours(24) - _context->Vars.TimeSource().UtcNow();
+    return *user->Account->LastDailyMissionPlayedAt + DailyWaits::Mission - _context->Vars.TimeSource().UtcNow();
 }
 
 bool UserService::HasAvailableDailyMission() const

@@ -1,5 +1,6 @@
 #include "shared-data/progression/DailyRewardHelper.h"
 
+#include "shared-data/progression/DailyWaits.h"
 #include "shared-data/progression/Published.h"
 
 namespace Brackenvow::DailyRewardHelper
@@ -34,7 +35,7 @@ DailyRewardDto GetInitData()
 Claim GetCrystalReward(DateTime lastClaimTime, DateTime utcNow, DailyRewardDto figures)
 {
     const TimeSpan elapsed = utcNow - lastClaimTime;
-    const std::int64_t days = elapsed / std::chrono::days(1);
+    const std::int64_t days = elapsed / DailyWaits::Reward;
     if (days < 1)
         return {0, elapsed};
 

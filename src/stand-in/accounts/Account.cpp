@@ -1,6 +1,7 @@
 #include "stand-in/accounts/Account.h"
 
 #include "base/TextFormat.h"
+#include "shared-data/progression/DailyWaits.h"
 #include "stand-in/Refusal.h"
 
 #include <cmath>
@@ -23,8 +24,9 @@ OwnedCreature Hatch(const CreatureRow& row, float healthShare, bool isTutorial)
 Account Account::Open(const Tables& tables, std::string name, DateTime now)
 {
     const NewAccountRow& gifts = tables.Economy.NewAccount;
-    // More than a day, so that the first reward is waiting even on a device whose clock is a little slow.
-    const DateTime yesterday = now - std::chrono::hours(25);
+    // Longer ago than the reward's wait, so that the first reward is waiting even on a device whose clock is a little
+    // slow.
+    const DateTime yesterday = now - DailyWaits::Reward - std::chrono::hours(1);
     Account account{.Id = NewGuid(),
                     .Name = std::move(name),
                     .Crystals = gifts.Crystals,

@@ -1,6 +1,7 @@
 #include "stand-in/node/Matchup.h"
 
 #include "shared-data/progression/CreatureHealthHelper.h"
+#include "shared-data/progression/DailyWaits.h"
 #include "stand-in/Draws.h"
 #include "stand-in/Refusal.h"
 
@@ -84,7 +85,7 @@ void PayEntry(const Realm& realm, const Matchup& matchup, Account& account)
     if (matchup.DailyMission)
     {
         const DateTime now = realm.Time.UtcNow();
-        if (account.LastDailyMission && now < *account.LastDailyMission + std::chrono::days(1))
+        if (account.LastDailyMission && now < *account.LastDailyMission + DailyWaits::Mission)
             throw Refusal(ErrorType::RoomNotCreated, "You have played today's mission already.");
         account.LastDailyMission = now;
     }

@@ -2,6 +2,9 @@
 
 #include "base/Json.h"
 #include "shared-data/progression/CreatureAbilityHelper.h"
+#include "shared-data/rules/Formation.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -37,6 +40,15 @@ public:
                 Require(std::ranges::count(creature.Abilities, id) == 1, creature.Id + " has " + id + " twice");
             }
         }
+    }
+
+    /// A side of a battle: the game has places for no more.
+    void Side(const std::string& name, const std::vector<CreatureRow>& side) const
+    {
+        Party(side);
+        Require(side.size() <= Formation::PartySize,
+                fmt::format("{} fields {} creatures, but a side of a battle holds {}", name, side.size(),
+                            Formation::PartySize));
     }
 
     void Items(const ItemCounts& items) const
@@ -75,19 +87,20 @@ void CheckAll(const Tables& tables, const std::filesystem::path& folder)
         in("products.json").Require(product.Details && product.Details->Medicine, product.Id + " heals nothing");
 
     in("starters.json").Party(tables.Starters);
-    in("tutorial.json").Party(tables.Tutorial.PlayerCreatures);
-    in("tutorial.json").Party(tables.Tutorial.EnemyCreatures);
+    in("tutorial.json").Side("the player's side", tables.Tutorial.PlayerCreatures);
+    in("tutorial.json").Side("the enemy's side", tables.Tutorial.EnemyCreatures);
     for (const ChapterRow& chapter : tables.Chapters)
     {
         for (const MissionRow& mission : chapter.Missions)
-            in("chapters.json").Party(mission.Enemies);
+            in("chapters.json")
+                .Side(fmt::format("chapter {}, mission {}", chapter.Number, mission.Level), mission.Enemies);
     }
 
     const TableCheck daily = in("daily-missions.json");
     daily.Require(tables.DailyMissions.size() == 7, "there must be one mission for each day of the week");
     for (const DailyMissionRow& mission : tables.DailyMissions)
     {
-        daily.Party(mission.Enemies);
+        daily.Side(mission.Id, mission.Enemies);
         for (const AmountRange& range : {mission.Crystals, mission.Experience})
             daily.Require(0 <= range.Min && range.Min <= range.Max, mission.Id + " has an empty range");
     }

@@ -33,6 +33,9 @@ namespace
 
 // Only a hang on a machine that is busy with sanitizers comes near it.
 constexpr std::chrono::seconds Patience{120};
+// Far more than anything in the game waits for, a turn or a search or a player's return, and a few seconds of real
+// time where nothing holds the frames up.
+constexpr std::chrono::hours GamePatience{1};
 
 template <class T>
 T* FindOnRoots(World& world)
@@ -125,16 +128,52 @@ State* TestGame::BattleState()
 void TestGame::Await(std::string_view what, const std::function<bool()>& condition)
 {
     const auto hasQuit = [this] { return GetWorld().ExitCode().has_value(); };
-    if (!_engine->RunUntil([&] { return hasQuit() || condition(); }, Patience) || hasQuit())
-        Fail(fmt::format("Waited in vain for {}", what));
+    const std::size_t loggedBefore = Logged.Entries().size();
+    const TimeSpan startedAt = _clock.Elapsed();
+    const auto isOverdue = [&] { return _clock.Elapsed() - startedAt > GamePatience; };
+    bool holds = false;
+    if (!_engine->RunUntil([&] { return hasQuit() || (holds = condition()) || isOverdue(); }, Patience) || !holds)
+    {
+        Fail(fmt::format("Waited in vain for {}, through {:.0f} s of the game's time{}", what,
+                         TotalSeconds(_clock.Elapsed() - startedAt), hasQuit() ? ", until the game quit" : ""),
+             loggedBefore);
+    }
 }
 
 void TestGame::Fail(std::string_view problem)
 {
-    std::vector<std::string> lines = Logged.Texts();
-    lines.erase(lines.begin(), lines.end() - std::min<std::ptrdiff_t>(std::ssize(lines), 25));
-    throw std::runtime_error(fmt::format("{}.\nThe screen shows: {}\nThe log ends:\n{}", problem,
-                                         fmt::join(ShownTexts(GetWorld()), " | "), fmt::join(lines, "\n")));
+    Fail(problem, std::nullopt);
+}
+
+void TestGame::Fail(std::string_view problem, std::optional<std::size_t> loggedBefore)
+{
+    std::string report =
+        fmt::format("{}.\nThe game is in {}{}.\nThe screen last showed, from the back to the front:", problem,
+                    AppState() ? AppState()->LogTag() : "no state",
+                    BattleState() ? ", its battle in " + BattleState()->LogTag() : "");
+    for (const auto& [path, text] : ShownTextsByPlace(GetWorld()))
+        report += fmt::format("\n  {}: \"{}\"", path, text);
+
+    // What came during a wait tells what happened; the lines before it only where it started from.
+    const std::vector<std::string> lines = Logged.Texts();
+    const auto end = lines.end();
+    const auto last = [&](std::ptrdiff_t count) { return end - std::min(std::ssize(lines), count); };
+    auto from = last(25);
+    if (!loggedBefore)
+        report += "\nThe log ends:";
+    else if (*loggedBefore >= lines.size())
+    {
+        report += "\nNothing was logged while it waited. Before that, the log ends:";
+        from = last(5);
+    }
+    else
+    {
+        report += "\nWhile it waited, the log says:";
+        from = std::max(from, lines.begin() + static_cast<std::ptrdiff_t>(*loggedBefore));
+    }
+    for (; from != end; ++from)
+        report += "\n  " + *from;
+    throw std::runtime_error(report);
 }
 
 void TestGame::AwaitMenu(const std::string& view)

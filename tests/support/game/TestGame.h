@@ -74,7 +74,7 @@ public:
     /// Runs frames until `condition` holds.
     void Await(std::string_view what, const std::function<bool()>& condition);
 
-    /// Throws `problem` with what the screen shows and the last lines of the log.
+    /// Throws `problem` with the game's state, the texts on the screen by their places, and the end of the log.
     [[noreturn]] void Fail(std::string_view problem);
 
     template <class T>
@@ -107,6 +107,8 @@ public:
     LogCapture Logged;
 
 private:
+    /// With what has been logged since the first `loggedBefore` entries, or with the log's last lines.
+    [[noreturn]] void Fail(std::string_view problem, std::optional<std::size_t> loggedBefore);
     void Launch();
     Sdk::GameClientConfig ClientConfig(const std::string& ownServer) const;
     State* AppState();

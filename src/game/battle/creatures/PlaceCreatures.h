@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "shared-data/rules/Formation.h"
 
 namespace Brackenvow
 {
@@ -11,7 +12,7 @@ struct EnvironmentSceneProvider;
 class PlaceCreatures final : public Component
 {
 public:
-    static constexpr std::size_t PartySize = 3;
+    static constexpr std::size_t PartySize = Formation::PartySize;
 
     PlaceCreatures();
 

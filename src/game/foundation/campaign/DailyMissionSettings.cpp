@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Saturate.h"
+#include "shared-data/rules/Formation.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +11,7 @@ namespace Brackenvow
 
 namespace
 {
-constexpr int PartySize = 3;
+constexpr int PartySize = Formation::PartySize;
 }
 
 std::optional<DailyMissionEditDto> DailyMissionSettings::Dto::ToDto(std::uint32_t dayOfTheWeek) const

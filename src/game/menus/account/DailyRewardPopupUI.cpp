@@ -3,6 +3,8 @@
 #include "base/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "shared-data/progression/DailyRewardHelper.h"
+#include "shared-data/progression/DailyWaits.h"
+
 #include <fmt/format.h>
 
 namespace Brackenvow
@@ -13,7 +15,15 @@ namespace
 
 constexpr double SecondsBetweenUpdates = 10;
 
+/// "21h:29m": the whole hours and minutes left of a wait, and "00h:00m" once nothing is.
+std::string TimerText(TimeSpan remaining)
+{
+    using namespace std::chrono;
+    const minutes left = std::clamp<minutes>(floor<minutes>(remaining), minutes(0), DailyWaits::Reward);
+    return fmt::format("{0:02}h:{1:02}m", left.count() / 60, left.count() % 60);
 }
+
+} // namespace
 
 void DailyRewardPopupUI::OnCreate()
 {
@@ -49,15 +59,13 @@ void DailyRewardPopupUI::UpdateUI()
     if (!user || !user->Account)
         return;
 
-    using namespace std::chrono;
     // The user record may have been fetched before the last claim was granted.
     const DateTime lastClaim =
         std::max(user->Account->LastDailyRewardClaimTime,
                  _accountService->GrantedDailyRewardClaim(std::string(user->Id)).value_or(DateTime()));
     const auto [reward, elapsed] = DailyRewardHelper::GetCrystalReward(lastClaim, _clock->UtcNow());
-    const minutes remaining = std::clamp<minutes>(floor<minutes>(hours(24) - elapsed), minutes(0), hours(24));
     _rewardText->SetText(std::to_string(reward.ToInt64()));
-    _timer->SetText(fmt::format("{0:02}h:{1:02}m", remaining.count() / 60, remaining.count() % 60));
+    _timer->SetText(TimerText(DailyWaits::Reward - elapsed));
     _claimButton->Interactable = !_claiming->IsBusy() && reward > 0;
 }
 
@@ -75,7 +83,7 @@ void DailyRewardPopupUI::OnClick()
 void DailyRewardPopupUI::OnClaimed()
 {
     UpdateUI();
-    _timer->SetText("24h:00m");
+    _timer->SetText(TimerText(DailyWaits::Reward));
     // The claim shows once the balance has its crystals, or once it is clear that the balance cannot be had.
     const auto shown = [this] {
         _claiming->End();

@@ -26,10 +26,8 @@ void CreatureAbilitiesInfo::Initialize(const CreatureDto& creature)
 std::string CreatureAbilitiesInfo::DescriptionOf(const CreatureDto& creature, std::size_t position) const
 {
     const CreatureAbilityDto& ability = creature.Abilities[position];
-    if (!ability.IsAvailableForUse && position == 2 && creature.Level <= 5)
-        return _localizationService->GetText(UNLOCK_ABILITY_5);
-    if (!ability.IsAvailableForUse && position == 3 && creature.Level <= 10)
-        return _localizationService->GetText(UNLOCK_ABILITY_10);
+    if (ShowsUnlockText(ability, creature.Level, position))
+        return _localizationService->GetText(UnlockTextOf(position)->Key);
     return _localizationService->GetText(ability.DescriptionTranslations);
 }
 

@@ -1,5 +1,7 @@
 #include "game/services/session/DailyMissionTimerService.h"
 
+#include "shared-data/progression/DailyWaits.h"
+
 namespace Brackenvow
 {
 
@@ -9,7 +11,7 @@ std::optional<TimeSpan> DailyMissionTimerService::GetDailyMissionDelay() const
     if (!_userService.IsAuthorized() || !user || !user->Account || !user->Account->LastDailyMissionPlayedAt)
         return std::nullopt;
 
-    const TimeSpan delay = *user->Account->LastDailyMissionPlayedAt + std::chrono::hours(24) - _clock.UtcNow();
+    const TimeSpan delay = *user->Account->LastDailyMissionPlayedAt + DailyWaits::Mission - _clock.UtcNow();
     return delay < TimeSpan::zero() ? std::nullopt : std::optional(delay);
 }
 
