@@ -241,12 +241,19 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     Read("ID_TUTORIAL_COMBAT_SECOND_STEP");
     Tap({"EndTurn"});
     App->Await("the third turn", [this] { return Battle().CurrentTurn.Value() == 3; });
+    // The turn's hint stays without the fade, and makes way for the popups.
+    const std::string turnHint = Text("ID_TUTORIAL_COMBAT_SECOND_STEP");
+    EXPECT_TRUE(App->Shows(turnHint)) << "The turn's hint has gone with the fade.";
+    Inspect("tutorial-later-turn");
     Tap({"Settings"});
+    App->Await("the hint to make way for the settings", [&] { return !App->Shows(turnHint); });
     Inspect("tutorial-settings");
     EXPECT_EQ(App->Hand().Find("Surrender"), nullptr);
     Tap({"Resume"});
+    App->AwaitText(turnHint);
     App->AutoPlayToEnd();
     App->Hand().Locate("Continue");
+    App->Await("the hint to make way for the result", [&] { return !App->Shows(turnHint); });
     Inspect("tutorial-result");
     Tap({"Continue"});
 
