@@ -28,6 +28,9 @@ using Lull = ConnectionTable::Lull;
 /// An answer's body is a view of text that the connection keeps alive, its own or shared.
 using AnswerMessage = http::response<http::span_body<const char>>;
 
+/// What a connection's input buffer may keep of its room once a request has been worked off: enough for the head of the
+/// next.
+constexpr std::size_t KeptInputBytes = 16 << 10;
 /// Descriptors kept back from connections, for the process's own files and for answering newcomers that find it full.
 constexpr rlim_t ReservedDescriptors = 128;
 /// Newcomers that are being told that it is full, at most; any more are let go without a word.
@@ -70,7 +73,7 @@ struct Site
         : Options(std::move(options)), Time(*Options.TimeSource),
           Connections({.Total = RoomForConnections(Options.MaxConnections),
                        .PerAddress = Options.MaxConnectionsPerAddress,
-                       .UnsentBytes = Options.MaxUnsentAnswerBytes},
+                       .HeldBytes = Options.MaxHeldBytes},
                       std::move(arm))
     {}
 
@@ -166,7 +169,18 @@ private:
             _site.Connections.SetDeadline(_id, _site.After(_site.Options.RequestTimeout));
         _parser.emplace();
         _parser->body_limit(_site.Options.MaxBodyBytes);
-        http::async_read(Socket(), _buffer, *_parser, Then(&HttpConnection::OnRead));
+        ReadSome();
+    }
+
+    /// A piece at a time, so that the table knows what the request holds so far.
+    void ReadSome() { http::async_read_some(Socket(), _buffer, *_parser, Then(&HttpConnection::OnReadSome)); }
+
+    void OnReadSome(beast::error_code error)
+    {
+        if (error || _parser->is_done())
+            return OnRead(error);
+        _site.Connections.Hold(_id, _buffer.size() + _parser->get().body().size());
+        ReadSome();
     }
 
     void OnRead(beast::error_code error)
@@ -206,18 +220,38 @@ private:
         });
     }
 
-    /// The connection keeps its place in the table, which the WebSocket gives up when it closes.
+    /// The connection keeps its place in the table, which the WebSocket gives up when it closes. It may give way to a
+    /// newcomer only if its handlers tell what its peer does and whether it is in use.
     void BecomeWebSocket(WebSocketHandlers handlers)
     {
         _isWebSocket = true;
         _site.Connections.SetDeadline(_id, std::nullopt);
+        _site.Connections.Hold(_id, 0);
+        const bool mayGiveWay = handlers.Activity && handlers.IsInUse;
+        if (mayGiveWay)
+        {
+            _site.Connections.SetInUse(_id, handlers.IsInUse);
+            _site.Connections.SetStanding(_id, {{.Kind = Lull::Quiet, .Since = _site.Now()}});
+        }
+        auto report = [&site = _site, id = _id, mayGiveWay, calls = std::uint64_t{0},
+                       since = _site.Now()](std::size_t received, const WebSocketActivity& activity) mutable {
+            if (activity.Calls != calls)
+            {
+                calls = activity.Calls;
+                since = site.Now();
+            }
+            if (mayGiveWay)
+                site.Connections.SetStanding(id, {{.Kind = Lull::Quiet, .Since = since}});
+            site.Connections.Hold(id, received + activity.HeldBytes);
+        };
         handlers.OnClosed = [&site = _site, id = _id,
                              onClosed = std::move(handlers.OnClosed)](std::optional<std::string> error) {
             site.Connections.Remove(id);
             if (onClosed)
                 onClosed(std::move(error));
         };
-        const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers));
+        const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers),
+                                          std::move(report));
         _site.Connections.SetCut(_id, [socket] { socket->Abort(); });
     }
 
@@ -233,6 +267,7 @@ private:
         _response.keep_alive(keepAlive);
         if (_parser->get().method() == http::verb::head)
             _response.body() = {};
+        Release();
 
         _answeredAt = _site.Now();
         _site.Connections.SetDeadline(_id, _site.After(_site.Options.AnswerTimeout));
@@ -277,6 +312,15 @@ private:
         _site.Connections.SetStanding(_id, {{.Kind = Lull::Closing, .Since = _answeredAt}});
         Socket().shutdown(tcp::socket::shutdown_send, error);
         Drain(error);
+    }
+
+    /// Gives back the room of a request that has been worked off, keeping what a client sent after it.
+    void Release()
+    {
+        std::string().swap(_parser->get().body());
+        if (_buffer.capacity() > KeptInputBytes)
+            _buffer.shrink_to_fit();
+        _site.Connections.Hold(_id, _buffer.size());
     }
 
     /// Closing with input unread would reset the connection, and the client might never see its answer.
