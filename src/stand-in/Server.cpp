@@ -145,6 +145,8 @@ private:
             line->Refuse(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
         };
         handlers.OnBatchDone = [line] { line->EndBatch(); };
+        // A full server may cut a quiet connection for a newcomer, but never one that a game is played on.
+        handlers.IsInUse = [this, line] { return _node.IsSeated(*line); };
         handlers.OnDisconnected = [this, line](bool wasOrderly) {
             _node.OnDisconnected(line, wasOrderly);
             // A game may now wait for its player in place of going on.

@@ -241,6 +241,37 @@ TEST_F(HubIntake, AnAccountHoldsTwoConnectionsAndANewOneTakesThePlaceOfTheOldest
     expectAnswered("n");
 }
 
+/// Device b's link has died unseen, and b comes back on a new one while device a goes on playing: the link that gives
+/// way is b's old one, which has been quiet longest, not a's, though that is the oldest.
+TEST_F(HubIntake, ANewConnectionTakesThePlaceOfTheOneQuietLongest)
+{
+    TestBackend host(Time);
+    TestPlayer player(host.ClientConfig(), "player");
+    HandMadeHub a(host, Heard, "a", player);
+    ASSERT_TRUE(Heard.Await("a: room:current"));
+    HandMadeHub b(host, Heard, "b", player);
+    ASSERT_TRUE(Heard.Await("b: room:current"));
+    int calls = 0;
+    const auto expectAnswered = [&](HandMadeHub& hub, const std::string& name) {
+        const std::string id = name + std::to_string(++calls);
+        hub.Send(Call(HubMethods::Reconnect, id));
+        EXPECT_TRUE(Heard.Await(name + ": done " + id));
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        host.Advance(std::chrono::milliseconds(500));
+        expectAnswered(a, "a");
+    }
+
+    HandMadeHub again(host, Heard, "again", player);
+    ASSERT_TRUE(Heard.Await("again: room:current"));
+    ASSERT_TRUE(Heard.Await("b: gone"));
+    EXPECT_EQ(Heard.Count("b: closed Another connection of this account has taken its place."), 1);
+    expectAnswered(a, "a");
+    expectAnswered(again, "again");
+    EXPECT_EQ(Heard.Count("a: gone"), 0);
+}
+
 TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)
 {
     // No budget, so that only the sharing of the thread keeps the bystander from waiting for the whole burst.

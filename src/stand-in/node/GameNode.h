@@ -28,6 +28,8 @@ public:
     std::optional<RoomCurrentDto> CurrentRoom(const std::string& userId);
     std::shared_ptr<const RoomStateDto> RoomStateOf(const std::string& userId);
     int FreeSlots() const;
+    /// Whether the line is the one by which its player is in a room.
+    bool IsSeated(const Line& line);
 
 private:
     void Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);
