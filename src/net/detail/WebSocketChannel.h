@@ -28,14 +28,14 @@ using IoHandler = std::function<void(beast::error_code, std::size_t)>;
 /// Any thread may touch it.
 using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
 
-/// Told, on the channel's thread, what the channel has read of a message so far and what its handlers say of their
-/// input.
+/// Told, on the channel's thread, the room that the channel holds for what it has read of a message so far, and what
+/// its handlers say of their input.
 using ActivityReport = std::function<void(std::size_t receivedBytes, const WebSocketActivity&)>;
 
 /// What the buffer of messages may keep of its room once a message has been handed on.
 constexpr std::size_t KeptMessageBytes = 16 << 10;
 /// Read at a time, so that what a message holds is known before it is whole.
-constexpr std::size_t ReadPieceBytes = 64 << 10;
+constexpr std::size_t ReadPieceBytes = 16 << 10;
 
 /// The face that a channel shows to other threads. It keeps the context alive, but not the channel.
 class WebSocketProxy final : public WebSocket
@@ -186,7 +186,7 @@ private:
         WebSocketActivity activity;
         if (_handlers.Activity && !Log::Guard([&] { activity = _handlers.Activity(); }))
             return Cut("A handler of the connection failed.");
-        _report(_received.size(), activity);
+        _report(_received.capacity(), activity);
     }
 
     /// Reads again once the handlers have done what the last message brought, a share at a time.

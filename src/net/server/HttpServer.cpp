@@ -7,6 +7,7 @@
 #include "net/server/DeadlineWatch.h"
 
 #include <boost/beast/http.hpp>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <sstream>
@@ -25,14 +26,53 @@ namespace http = beast::http;
 using asio::ip::tcp;
 using Channel = Detail::WebSocketChannel<tcp::socket>;
 using Lull = ConnectionTable::Lull;
+/// A request's body as text that grows a piece at a time as it comes: room for all that it declares, and zeroed, as
+/// Beast's own string body makes, would cost a guest nothing to ask for.
+struct RequestBody
+{
+    using value_type = std::string;
+
+    static std::uint64_t size(const value_type& body) { return body.size(); }
+
+    class reader
+    {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body)
+        {}
+
+        void init(const boost::optional<std::uint64_t>&, beast::error_code& error) { error = {}; }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, beast::error_code& error)
+        {
+            error = {};
+            const std::size_t before = _body.size();
+            for (const auto buffer : beast::buffers_range_ref(buffers))
+                _body.append(static_cast<const char*>(buffer.data()), buffer.size());
+            return _body.size() - before;
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
+    };
+};
 /// An answer's body is a view of text that the connection keeps alive, its own or shared.
 using AnswerMessage = http::response<http::span_body<const char>>;
 
-/// What a connection's input buffer may keep of its room once a request has been worked off: enough for the head of the
-/// next.
-constexpr std::size_t KeptInputBytes = 16 << 10;
+/// The room of a connection's input buffer: enough for the head of a request, and for its body a piece at a time. Reads
+/// take no more than the room that it has, so one of a few hundred bytes would read a large body in thousands of small
+/// passes.
+constexpr std::size_t InputBytes = 16 << 10;
+/// Pieces of memory this large go back to the system when they are freed, so that what one peer's large message took is
+/// not kept for the rest of the process's life.
+constexpr int ReturnedAllocationBytes = 256 << 10;
 /// Descriptors kept back from connections, for the process's own files and for answering newcomers that find it full.
 constexpr rlim_t ReservedDescriptors = 128;
+/// Connections taken from the acceptor's queue in one pass, at most, so that the others have their turn too.
+constexpr std::size_t MaxAcceptsAtOnce = 256;
 /// Newcomers that are being told that it is full, at most; any more are let go without a word.
 constexpr std::size_t MaxRefusals = 64;
 /// How long a refused newcomer may take to read its answer.
@@ -90,7 +130,7 @@ struct Site
     bool IsStopping = false;
 };
 
-HttpRequest ToRequest(const http::request<http::string_body>& message)
+HttpRequest ToRequest(const http::request<RequestBody>& message)
 {
     HttpRequest request{.Method = message.method_string(), .Url = message.target(), .Body = message.body()};
     for (const auto& field : message)
@@ -169,6 +209,7 @@ private:
             _site.Connections.SetDeadline(_id, _site.After(_site.Options.RequestTimeout));
         _parser.emplace();
         _parser->body_limit(_site.Options.MaxBodyBytes);
+        _buffer.reserve(InputBytes);
         ReadSome();
     }
 
@@ -179,7 +220,7 @@ private:
     {
         if (error || _parser->is_done())
             return OnRead(error);
-        _site.Connections.Hold(_id, _buffer.size() + _parser->get().body().size());
+        _site.Connections.Hold(_id, _buffer.size() + _parser->get().body().capacity());
         ReadSome();
     }
 
@@ -318,7 +359,7 @@ private:
     void Release()
     {
         std::string().swap(_parser->get().body());
-        if (_buffer.capacity() > KeptInputBytes)
+        if (_buffer.capacity() > InputBytes)
             _buffer.shrink_to_fit();
         _site.Connections.Hold(_id, _buffer.size());
     }
@@ -336,7 +377,7 @@ private:
     Channel::Stream _stream;
     const ConnectionTable::Id _id;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<http::request_parser<RequestBody>> _parser;
     std::shared_ptr<const std::string> _body;
     AnswerMessage _response;
     std::optional<http::response_serializer<http::span_body<const char>>> _serializer;
@@ -469,15 +510,32 @@ private:
             if (error)
                 return AcceptLater();
 
-            Accept();
-            socket.set_option(tcp::no_delay(true), error);
-            socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), error);
             Admit(std::move(socket));
+            AcceptWaiting();
+            Accept();
         });
+    }
+
+    /// Each wait for the acceptor costs a pass over every busy connection, so all that wait are taken at once: one at
+    /// a time, a newcomer would queue behind every connection that a guest opens again while the server is busy.
+    void AcceptWaiting()
+    {
+        beast::error_code error;
+        _acceptor.non_blocking(true, error);
+        for (std::size_t taken = 0; !error && taken < MaxAcceptsAtOnce; ++taken)
+        {
+            tcp::socket socket(*_site.Io);
+            _acceptor.accept(socket, error);
+            if (!error)
+                Admit(std::move(socket));
+        }
     }
 
     void Admit(tcp::socket socket)
     {
+        beast::error_code error;
+        socket.set_option(tcp::no_delay(true), error);
+        socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), error);
         std::optional<std::string> address = BoundedAddress(socket, _site.Options);
         if (_site.Connections.MakeRoom(address))
             return std::make_shared<HttpConnection>(_site, std::move(socket), std::move(address))->Start();
@@ -504,6 +562,9 @@ private:
 
 HttpServer::HttpServer(HttpServerOptions options)
 {
+    // Otherwise the allocator raises this bound to the largest piece freed so far, and keeps such pieces.
+    static const bool isReturning = mallopt(M_MMAP_THRESHOLD, ReturnedAllocationBytes) == 1;
+    std::ignore = isReturning;
     const std::string failure =
         "Could not listen on " + options.Address + " port " + std::to_string(options.Port) + ": ";
     if (!std::in_range<asio::ip::port_type>(options.Port))
