@@ -59,6 +59,7 @@ struct RequestBody
         value_type& _body;
     };
 };
+
 /// An answer's body is a view of text that the connection keeps alive, its own or shared.
 using AnswerMessage = http::response<http::span_body<const char>>;
 
@@ -562,9 +563,11 @@ private:
 
 HttpServer::HttpServer(HttpServerOptions options)
 {
+#ifdef __GLIBC__
     // Otherwise the allocator raises this bound to the largest piece freed so far, and keeps such pieces.
     static const bool isReturning = mallopt(M_MMAP_THRESHOLD, ReturnedAllocationBytes) == 1;
     std::ignore = isReturning;
+#endif
     const std::string failure =
         "Could not listen on " + options.Address + " port " + std::to_string(options.Port) + ": ";
     if (!std::in_range<asio::ip::port_type>(options.Port))
