@@ -47,6 +47,7 @@ public:
                 .Port = options.Port,
                 .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
                 .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); },
+                .MaxConnections = options.MaxConnections.value_or(Net::HttpServerOptions().MaxConnections),
                 .WebSockets = WebSocketLimitsFor(options)})
     {}
 

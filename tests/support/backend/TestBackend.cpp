@@ -53,6 +53,7 @@ TestBackend::TestBackend(SteppedClock& clock, TestBackendOptions options)
                               .Times = options.Times,
                               .Hub = options.Hub,
                               .MaxUnsentBytes = options.MaxUnsentBytes,
+                              .MaxConnections = options.MaxConnections,
                               .TokenLedger = options.TokenLedger}
 {
     _tables = StandIn::Tables::Load(_options.TablesFolder);

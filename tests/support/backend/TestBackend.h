@@ -29,6 +29,7 @@ struct TestBackendOptions
     std::shared_ptr<StandIn::ITokenLedger> TokenLedger;
     Net::HubLimits Hub;
     std::optional<std::size_t> MaxUnsentBytes;
+    std::optional<std::size_t> MaxConnections;
 };
 
 /// A stand-in server in this process, on a free port, with no accounts yet and on the test's clock.
