@@ -356,12 +356,12 @@ private:
         Drain(error);
     }
 
-    /// Gives back the room of a request that has been worked off, keeping what a client sent after it.
+    /// Gives back the room of a request that has been worked off, keeping what a client sent after it: a connection
+    /// that waits for its next request holds none.
     void Release()
     {
         std::string().swap(_parser->get().body());
-        if (_buffer.capacity() > InputBytes)
-            _buffer.shrink_to_fit();
+        _buffer.shrink_to_fit();
         _site.Connections.Hold(_id, _buffer.size());
     }
 
