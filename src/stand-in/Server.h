@@ -39,6 +39,8 @@ struct ServerOptions
     /// is cut.
     Net::HubLimits Hub;
     std::optional<std::size_t> MaxUnsentBytes;
+    /// Past this many, a newcomer takes the place of a quiet one, and is refused if none is quiet.
+    std::optional<std::size_t> MaxConnections;
     /// Without one, a linked wallet adds no coins to its account.
     std::shared_ptr<ITokenLedger> TokenLedger;
 };
