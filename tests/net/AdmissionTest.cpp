@@ -238,28 +238,35 @@ TEST(HttpServerAdmission, BoundsWhatUnreadAnswersHoldInAll)
 }
 
 /// Unfinished WebSocket messages and request bodies count against the same bound as unread answers, and past it the
-/// connection that holds the most gives way, whichever sent last.
+/// connection that holds the most gives way, whichever sent last. The sizes make the largest holder the same however
+/// the server's reads of the three happen to interleave: when the bound is crossed, the others hold 500 KB at most.
 TEST(HttpServerAdmission, BoundsWhatUnfinishedMessagesAndBodiesHoldInAll)
 {
-    constexpr std::size_t Whole = 900'000;
-    constexpr std::size_t Most = 650'000;
-    constexpr std::size_t Some = 250'000;
+    constexpr std::size_t Bound = 1 << 20;
+    constexpr std::size_t Most = 700'000;
+    constexpr std::size_t Part = 200'000;
+    constexpr std::size_t Whole = 300'000;
+    static_assert(Most + 2 * Part > Bound && Bound - (2 * Part + (Whole - Part)) > Whole);
     struct Case
     {
         std::string_view Name;
-        std::string Head;
+        std::function<std::string(std::size_t)> Head;
         std::string_view Opening;
     };
     const Case cases[] = {
-        {"message", FrameHead(Whole), "HTTP/1.1 101"},
-        {"body", "POST /body HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Whole) + "\r\n\r\n", ""},
+        {"message", [](std::size_t size) { return FrameHead(size); }, "HTTP/1.1 101"},
+        {"body",
+         [](std::size_t size) {
+             return "POST /body HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+         },
+         ""},
     };
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.Name);
         SteppedClock clock;
         Journal sockets;
-        const HttpServer server(Serving(sockets, {.MaxHeldBytes = 1 << 20, .TimeSource = &clock}));
+        const HttpServer server(Serving(sockets, {.MaxHeldBytes = Bound, .TimeSource = &clock}));
         const auto open = [&](RawSocket& client) {
             if (test.Opening.empty())
                 return client.ConnectAndSend(server.Port(), "");
@@ -268,18 +275,21 @@ TEST(HttpServerAdmission, BoundsWhatUnfinishedMessagesAndBodiesHoldInAll)
         };
         RawSocket most;
         open(most);
-        most.Send(test.Head + std::string(Most, 'm'));
+        most.Send(test.Head(900'000) + std::string(Most, 'm'));
         RawSocket some;
         open(some);
-        some.Send(test.Head + std::string(Some, 's'));
-        // Past the bound, though this one sent last.
-        some.Send(std::string(Some, 's'));
-        some.Send(std::string(Whole - 2 * Some, 's'));
+        some.Send(test.Head(Whole) + std::string(Part, 's'));
+        RawSocket last;
+        open(last);
+        last.Send(test.Head(Whole) + std::string(Part, 'l'));
+        // Finished after the bound was crossed, or before it: either way it is not the one that holds the most.
+        some.Send(std::string(Whole - Part, 's'));
         if (test.Opening.empty())
             EXPECT_THAT(some.ReadAnswer(), EndsWith("/body"));
         else
             EXPECT_TRUE(Eventually([&] { return sockets.Has(std::string(Whole, 's')); }));
-        EXPECT_TRUE(most.HasEndedAlready());
+        EXPECT_TRUE(Eventually([&] { return most.HasEndedAlready(); }));
+        EXPECT_FALSE(last.HasEndedAlready());
     }
 }
 
