@@ -589,6 +589,8 @@ TEST_F(Newcomer, WhoOnlyReadsSeesEachTurnRunOutWhenTheCountdownSaysAndIsLedOnAft
             if (isPast())
                 return true;
             shown = Battle().CurrentTurnTime.Value();
+            // The node ends the turn on a thread of its own: on a busy machine the frames would run on without it.
+            App->Backend().Advance(TimeSpan{});
             return false;
         });
         EXPECT_LT(shown, 0.05) << "Turn " << turn << " ended while the countdown still showed time.";
