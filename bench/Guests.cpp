@@ -2,6 +2,7 @@
 #include "Memory.h"
 
 #include "net/hub/HubProtocol.h"
+#include "net/server/HttpServer.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
 
@@ -379,6 +380,8 @@ double MillisecondsSince(Clock::time_point start)
 
 void Guest(Arguments arguments)
 {
+    // As the stand-in's own program does.
+    Net::ReturnLargeFreedMemory();
     if (arguments[0] == "rooms" || arguments[0] == "rooms-again")
         return GuestRooms(arguments[0] == "rooms-again");
     const auto attack = std::ranges::find(Attacks, arguments[0], &AttackKind::Name);

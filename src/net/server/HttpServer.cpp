@@ -561,13 +561,16 @@ private:
     std::thread _thread;
 };
 
-HttpServer::HttpServer(HttpServerOptions options)
+void ReturnLargeFreedMemory()
 {
 #ifdef __GLIBC__
     // Otherwise the allocator raises this bound to the largest piece freed so far, and keeps such pieces.
-    static const bool isReturning = mallopt(M_MMAP_THRESHOLD, ReturnedAllocationBytes) == 1;
-    std::ignore = isReturning;
+    mallopt(M_MMAP_THRESHOLD, ReturnedAllocationBytes);
 #endif
+}
+
+HttpServer::HttpServer(HttpServerOptions options)
+{
     const std::string failure =
         "Could not listen on " + options.Address + " port " + std::to_string(options.Port) + ": ";
     if (!std::in_range<asio::ip::port_type>(options.Port))
