@@ -47,7 +47,7 @@ public:
                 .Port = options.Port,
                 .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
                 .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); },
-                .TimeSource = options.TimeSource,
+                // The connections' limits are the network's, and keep to real time as the hub's WebSockets do.
                 .WebSockets = WebSocketLimitsFor(options)})
     {}
 
