@@ -48,7 +48,7 @@ public:
                 .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
                 .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); },
                 .MaxConnections = options.MaxConnections.value_or(Net::HttpServerOptions().MaxConnections),
-                .TimeSource = options.TimeSource,
+                // The connections' limits are the network's, and keep to real time as the hub's WebSockets do.
                 .WebSockets = WebSocketLimitsFor(options)})
     {}
 

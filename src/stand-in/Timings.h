@@ -31,8 +31,8 @@ struct Timings
     /// keeps nobody out, for on a full node a game that has not begun gives way to a new one.
     TimeSpan GettingReady = std::chrono::minutes(2);
     /// How long a game in which a player is alone with the computer waits, standing still, for them to come back after
-    /// their connection has dropped: longer than the client's reconnection schedule (54 seconds), so that its last
-    /// attempt finds the game still there. Then the game is theirs to lose.
+    /// their connection has dropped: longer than the waits of the client's reconnection schedule (54 seconds), which
+    /// leaves its last attempt a few seconds to get through, on a link that answers. Then the game is theirs to lose.
     TimeSpan ReconnectGrace = std::chrono::seconds(60);
 };
 

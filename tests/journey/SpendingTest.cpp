@@ -7,6 +7,9 @@
 #include "game/foundation/ui/SpendingGuard.h"
 #include "game/menus/creature-info/CreatureInfoView.h"
 #include "game/menus/reshuffle/ReshufflePremiumResultPopup.h"
+#include "shared-data/progression/DailyWaits.h"
+
+#include <fmt/format.h>
 
 #include <numeric>
 
@@ -17,6 +20,7 @@ namespace
 {
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 constexpr std::size_t HurtStarter = 5;
 
@@ -245,10 +249,23 @@ TEST_F(Spending, TheDailyRewardIsClaimedOnce)
     App->Hand().Tap(claim);
 
     ExpectBalances(100, 500 + reward);
-    App->Await("the countdown", [this] { return TextOf("Timer").starts_with("23h:"); });
+    const std::string fullWait = fmt::format("{:02}h:", (DailyWaits::Reward - 1min) / 1h);
+    App->Await(fmt::format("the popup to count down from the server's wait for the next reward ({}..)", fullWait),
+               [&] { return TextOf("Timer").starts_with(fullWait); });
     EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
     App->Engine().Screenshot("menu-daily-reward-claimed");
     EXPECT_EQ(App->Logged.Count("ClaimDailyReward:"), 0);
+
+    // The countdown ends when the server grants the next reward, and not before.
+    const DateTime claimed = App->Account().Account().LastDailyRewardClaimTime;
+    App->Backend().Advance(claimed + DailyWaits::Reward - 1min - App->Get<Clock>().UtcNow());
+    App->Engine().Run(11);
+    EXPECT_THAT(TextOf("Timer"), MatchesRegex("00h:0[01]m"))
+        << "the popup counts down to another moment than the one at which the server grants the next reward";
+    EXPECT_FALSE(Part<UI::Button>("Claim").Interactable);
+    App->Backend().Advance(2min);
+    App->AwaitUsable("Claim");
+    EXPECT_EQ(TextOf("Timer"), "00h:00m");
 }
 
 TEST_F(Spending, ADoubleTapSpendsOnceHoweverSoonTheServerAnswers)

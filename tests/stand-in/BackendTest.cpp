@@ -1,5 +1,4 @@
 #include "base/Json.h"
-#include "common/Eventually.h"
 #include "common/LogCapture.h"
 #include "net/HttpClient.h"
 #include "net/server/HttpServer.h"
@@ -530,13 +529,12 @@ TEST_F(Backend, ARowThatNoAccountCouldHaveComeToIsRefusedAndNamedInTheLog)
     EXPECT_EQ(database.Run("SELECT json FROM accounts WHERE id = ?", {id}), sound);
 }
 
-TEST(ServerClock, TimesTheConnectionsByTheServersOwnClock)
+TEST(ServerClock, CutsNoConnectionMidRequestWhenATestStepsItOn)
 {
     SteppedClock clock;
     TestBackend host{clock};
     const std::string origin = host.Origin();
-    const TimeSpan limit = Net::HttpServerOptions().RequestTimeout;
-    // A client that sends the start of a request and no more.
+    // A client that sends the start of a request, and the rest only after the server's clock has passed the limit.
     const int slow = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const auto closing = std::shared_ptr<void>(nullptr, [slow](void*) { close(slow); });
     sockaddr_in address{.sin_family = AF_INET,
@@ -547,17 +545,18 @@ TEST(ServerClock, TimesTheConnectionsByTheServersOwnClock)
     ASSERT_EQ(send(slow, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
     const timeval patience{.tv_sec = 60};
     setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    // Once another client has been served, the server has taken the slow one in and started its time.
+    TestPlayer{host.ClientConfig(), "ann"};
 
-    // Like the node's alarm, the connections' watch waits on the server's clock, so that a test that steps it rings
-    // both and none falls behind.
-    EXPECT_TRUE(Eventually([&] { return std::ranges::count(clock.PendingSleeps(), limit) > 0; }, 10s))
-        << "the HTTP server's deadline watch does not wait on the server's clock, as the node's alarm does";
-    host.Advance(limit);
-    char answer[4096];
-    errno = 0;
-    while (read(slow, answer, sizeof answer) > 0)
-        continue;
-    EXPECT_NE(errno, EAGAIN) << "a request half sent outlasts its time on the server's clock";
+    // The connections' limits are the network's: a game's frames race the server's clock far ahead of real time, and a
+    // limit on that clock would cut a client that is only a few milliseconds slow.
+    host.Advance(Net::HttpServerOptions().RequestTimeout + 1s);
+    const std::string_view rest = "Host: localhost\r\n\r\n";
+    send(slow, rest.data(), rest.size(), MSG_NOSIGNAL);
+    char answer[64] = {};
+    EXPECT_GT(read(slow, answer, sizeof answer - 1), 0)
+        << "the HTTP server cut a request when the server's clock, not real time, passed its limit";
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 "));
 }
 
 /// One creature more than the game's formation has places for.

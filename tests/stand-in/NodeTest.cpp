@@ -666,16 +666,23 @@ TEST_F(Settling, TheDailyMissionIsRefusedForAsLongAsTheClientCountsDown)
     EXPECT_EQ(Player.Account().LastDailyMissionPlayedAt, Time.UtcNow());
     const Sdk::IUserService& client = *Player.Client().UserService();
 
+    const auto startOrRefusal = [this] {
+        Player.Start({PveDailyMission});
+        Player.Await([this] { return Player.Room() || !Player.Heard.Errors.empty(); });
+    };
+
     Time.Advance(DailyWaits::Mission - 1s);
-    EXPECT_FALSE(client.HasAvailableDailyMission()) << "the client offers the daily mission before its wait is over";
-    Player.Start({PveDailyMission});
-    EXPECT_EQ(Player.AwaitError().Type, ErrorType::RoomNotCreated)
+    EXPECT_FALSE(client.HasAvailableDailyMission())
+        << "the client offers the daily mission before the node's wait for it is over";
+    startOrRefusal();
+    ASSERT_FALSE(Player.Heard.Errors.empty())
         << "the node grants the daily mission while the client still counts down to it";
+    EXPECT_EQ(Player.AwaitError().Type, ErrorType::RoomNotCreated);
 
     Time.Advance(2s);
-    ASSERT_TRUE(client.HasAvailableDailyMission()) << "the client still counts down once the wait is over";
-    Player.Start({PveDailyMission});
-    Player.Await([this] { return Player.Room() || !Player.Heard.Errors.empty(); });
+    ASSERT_TRUE(client.HasAvailableDailyMission())
+        << "the client still counts down once the node's wait for the daily mission is over";
+    startOrRefusal();
     EXPECT_TRUE(Player.Heard.Errors.empty()) << "the node refuses the daily mission that the client offers again";
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared-data/progression/AccountLevelExperienceHelper.h"
 #include "shared-data/progression/AccountRankHelper.h"
+#include "shared-data/rules/Formation.h"
 #include "stand-in/tables/EconomyTables.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 namespace Brackenvow::StandIn
 {
 
-inline constexpr std::size_t MaxPartySize = 3;
+/// A player brings no more creatures than the game has places for on their side.
+inline constexpr std::size_t MaxPartySize = Formation::PartySize;
 /// For one mission.
 inline constexpr int MaxStars = 3;
 
