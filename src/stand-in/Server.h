@@ -27,8 +27,8 @@ struct ServerOptions
     std::filesystem::path DataFolder;
     std::filesystem::path TablesFolder;
     std::filesystem::path PortraitsFolder;
-    /// For turns, the computer, the calendar and the HTTP connections' deadlines. The hub's keep-alive runs on real
-    /// time.
+    /// For turns, the computer, the calendar and the hub's budgets. The HTTP connections' limits and the hub's
+    /// keep-alive keep to real time, as the network does.
     Clock* TimeSource = &Clock::System();
     /// With the same seed, the same requests give the same games. Tokens and ids do not depend on it.
     std::optional<int> Seed;
