@@ -18,9 +18,12 @@ const struct
     std::size_t MaxArguments;
     void (*Run)(Bench::Arguments);
 } Commands[] = {
-    {"game", "", 0, 0, Bench::Game},           {"idle-sockets", "[COUNT]", 0, 1, Bench::IdleSockets},
-    {"crowd", "[COUNT]", 0, 1, Bench::Crowd},  {"hub-flood", "[--unlimited]", 0, 1, Bench::HubFlood},
-    {"payload", "FILE", 1, 1, Bench::Payload}, {"guest", "held-hubs|half-sent|unread|busy-hubs", 1, 1, Bench::Guest},
+    {"game", "", 0, 0, Bench::Game},
+    {"idle-sockets", "[COUNT]", 0, 1, Bench::IdleSockets},
+    {"crowd", "[COUNT]", 0, 1, Bench::Crowd},
+    {"hub-flood", "[--unlimited]", 0, 1, Bench::HubFlood},
+    {"payload", "FILE", 1, 1, Bench::Payload},
+    {"guest", "held-hubs|half-sent|unread|busy-hubs|rooms|rooms-again", 1, 1, Bench::Guest},
 };
 
 } // namespace
