@@ -98,6 +98,9 @@ public:
         : _stream(std::move(stream)), _limits(limits), _handlers(std::move(handlers))
     {
         _stream.text(true);
+        // A record goes out as one frame: cut into small ones, each piece waits its turn behind every other
+        // connection, and a burst of large records piles up unsent.
+        _stream.auto_fragment(false);
         _stream.read_message_max(limits.MaxMessageBytes);
         _stream.set_option(
             beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),
