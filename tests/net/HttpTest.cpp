@@ -161,6 +161,32 @@ TEST(WebSocket, SendsAMessageAsOneFrameHoweverLong)
     EXPECT_EQ(length, message.size());
 }
 
+TEST(WebSocket, AMessageSentOnTheServersThreadLeavesWithoutWaitingForTheThreadsOtherWork)
+{
+    std::promise<void> heard;
+    std::future<void> hasHeard = heard.get_future();
+    std::atomic<bool> leftWhileBusy = false;
+    HttpServer server({.OnUpgrade = [&](const HttpRequest&) -> UpgradeAnswer {
+        return WebSocketHandlers{.OnOpen = [&](const std::shared_ptr<WebSocket>& socket) {
+            socket->Send("now");
+            // The thread stays busy until the client has the message, or gives up on it.
+            leftWhileBusy = hasHeard.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        }};
+    }});
+    RawSocket client;
+    client.ConnectAndSend(server.Port(),
+                          "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                          "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n");
+    ASSERT_THAT(client.ReadAnswer(), testing::StartsWith("HTTP/1.1 101"));
+    std::string frame;
+    while (frame.size() < 5 && !client.HasEnded())
+        frame += client.ReadSome();
+    heard.set_value();
+    EXPECT_EQ(frame.substr(2), "now");
+    server.Stop();
+    EXPECT_TRUE(leftWhileBusy);
+}
+
 TEST(WebSocket, HoldsNoMoreForAPeerThanItsLimitEvenBeforeTheThreadHasSeenIt)
 {
     struct Counted final : WebSocket

@@ -58,6 +58,14 @@ private:
     {
         if (_channel.expired())
             return orElse();
+        // On the context's own thread it is done at once: a message posted would wait behind all the work queued
+        // before it, and held there, a burst of large ones would pile up.
+        if (_io->get_executor().running_in_this_thread())
+        {
+            if (const auto channel = _channel.lock())
+                return action(*channel);
+            return orElse();
+        }
         asio::post(*_io, [weak = _channel, call = std::move(action), orElse = std::move(orElse)] {
             if (const auto channel = weak.lock())
                 call(*channel);
