@@ -24,9 +24,9 @@ void Crowd(Arguments arguments);
 /// player's sign-in takes meanwhile. `--unlimited` lifts the limit on messages a second.
 void HubFlood(Arguments arguments);
 
-/// Has one guest attack the stand-in from loopback, in one of four ways (held-hubs, half-sent, unread, busy-hubs), for
-/// as long as newcomers sign in one after another for 15 seconds: how many of them are served, how fast, and the
-/// memory.
+/// Has one guest attack the stand-in from loopback, in one of several ways (held-hubs, half-sent, unread, busy-hubs,
+/// large-records, unfinished-records, half-sent-bodies, hub-table), for as long as newcomers sign in one after another
+/// for 15 seconds: how many of them are served, how fast, and the memory.
 void Guest(Arguments arguments);
 /// What `guest rooms` and `guest rooms-again` run: 2,100 accounts that each start a mission and never report ready,
 /// and that start again whenever they are sent away if `startsAgain`, beside newcomers who each start one for 15

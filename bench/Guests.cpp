@@ -2,6 +2,7 @@
 #include "Memory.h"
 
 #include "net/hub/HubProtocol.h"
+#include "net/server/HttpServer.h"
 #include "support/backend/TestBackend.h"
 #include "support/backend/TestPlayer.h"
 
@@ -46,6 +47,14 @@ enum class Attack
     Unread,
     /// Hub connections of one account that each call 40 times a second, and read all that they are sent.
     BusyHubs,
+    /// Two hub connections of each of many accounts, that each send one record just short of the largest, and hold.
+    LargeRecords,
+    /// The same, but each record is left without its end.
+    UnfinishedRecords,
+    /// Requests that each declare a body of the largest size and send nineteen parts in twenty of it.
+    HalfSentBodies,
+    /// Two hub connections of each of many accounts, that send nothing but keep-alives.
+    HubTable,
 };
 
 struct AttackKind
@@ -53,6 +62,8 @@ struct AttackKind
     std::string_view Name;
     Attack Kind;
     std::size_t Connections;
+    /// Of the guest: its connections are shared among them, two to an account.
+    std::size_t Accounts = 1;
 };
 
 constexpr AttackKind Attacks[] = {
@@ -60,7 +71,16 @@ constexpr AttackKind Attacks[] = {
     {"half-sent", Attack::HalfSent, 4200},
     {"unread", Attack::Unread, 4200},
     {"busy-hubs", Attack::BusyHubs, 2000},
+    {"large-records", Attack::LargeRecords, 1000, 500},
+    {"unfinished-records", Attack::UnfinishedRecords, 1000, 500},
+    {"half-sent-bodies", Attack::HalfSentBodies, 4000},
+    {"hub-table", Attack::HubTable, 4200, 2100},
 };
+
+/// Of a hub record: just short of what the hub takes in one.
+constexpr std::size_t LargeRecordBytes = 1'040'000;
+/// Of a request body: what the server takes in one.
+constexpr std::size_t LargeBodyBytes = 1 << 20;
 
 const std::string Handshake = "{\"protocol\":\"json\",\"version\":1}\x1e";
 /// Refused at once, for its sender is in no room.
@@ -70,13 +90,21 @@ const std::string Refused = Net::HubProtocol::Write({.Target = "room:game:action
 std::string Frame(const std::string& text)
 {
     std::string frame = "\x81";
+    const auto length = [&](int bytes) {
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+            frame += static_cast<char>((text.size() >> shift) & 0xff);
+    };
     if (text.size() < 126)
         frame += static_cast<char>(0x80 | text.size());
-    else
+    else if (text.size() <= 0xffff)
     {
         frame += static_cast<char>(0xfe);
-        frame += static_cast<char>((text.size() >> 8) & 0xff);
-        frame += static_cast<char>(text.size() & 0xff);
+        length(2);
+    }
+    else
+    {
+        frame += static_cast<char>(0xff);
+        length(8);
     }
     return frame + std::string(4, '\0') + text;
 }
@@ -85,8 +113,8 @@ std::string Frame(const std::string& text)
 class GuestConnections
 {
 public:
-    GuestConnections(const AttackKind& attack, int port, std::string authorization)
-        : _attack(attack), _port(port), _authorization(std::move(authorization)), _slots(attack.Connections),
+    GuestConnections(const AttackKind& attack, int port, std::vector<std::string> authorizations)
+        : _attack(attack), _port(port), _authorizations(std::move(authorizations)), _slots(attack.Connections),
           _polls(attack.Connections)
     {
         _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
@@ -123,14 +151,16 @@ private:
         std::string Heard;
         bool IsHub = false;
         Clock::time_point NextCall;
+        /// Of a large piece that it sends in parts, as the server takes them: what is left of it.
+        std::string_view Unsent;
+        /// Of the guest's accounts, the one whose hub it opens.
+        std::size_t Account = 0;
     };
-
-    bool IsHub() const { return _attack.Kind == Attack::HeldHubs || _attack.Kind == Attack::BusyHubs; }
 
     void Run(const std::stop_token& stop)
     {
-        for (Slot& slot : _slots)
-            Open(slot);
+        for (std::size_t i = 0; i < _slots.size(); ++i)
+            Open(_slots[i]);
         char sink[1 << 16];
         while (!stop.stop_requested())
         {
@@ -138,8 +168,10 @@ private:
             {
                 const Slot& slot = _slots[i];
                 const short reading = _attack.Kind == Attack::Unread ? POLLRDHUP : POLLIN | POLLRDHUP;
+                const short writing = slot.Unsent.empty() ? 0 : POLLOUT;
                 _polls[i] = {.fd = slot.Descriptor,
-                             .events = static_cast<short>(slot.Stage == Stage::Connecting ? POLLOUT : reading)};
+                             .events =
+                                 static_cast<short>(slot.Stage == Stage::Connecting ? POLLOUT : reading | writing)};
             }
             poll(_polls.data(), _polls.size(), 5);
 
@@ -155,6 +187,8 @@ private:
                 }
                 if (slot.Stage == Stage::Connecting && (events & POLLOUT))
                     Connected(slot);
+                else if (events & POLLOUT)
+                    SendPart(slot);
                 else if (events & POLLIN)
                 {
                     const ssize_t size = recv(slot.Descriptor, sink, sizeof sink, 0);
@@ -177,7 +211,7 @@ private:
 
     void Open(Slot& slot)
     {
-        slot = {};
+        slot = {.Account = static_cast<std::size_t>(&slot - _slots.data()) / 2 % _authorizations.size()};
         if (_openings >= MaxOpenings)
             return;
         ++_openings;
@@ -215,19 +249,20 @@ private:
 
         switch (_attack.Kind)
         {
-        case Attack::HeldHubs:
-        case Attack::BusyHubs:
-            slot.Stage = Stage::Upgrading;
-            return Send(slot, "GET /s/c HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-                              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n"
-                              "Authorization: " +
-                                  _authorization + "\r\n\r\n");
         case Attack::HalfSent:
             Hold(slot);
             return Send(slot, "GET /api/Account/current HTT");
         case Attack::Unread:
             Hold(slot);
             return Send(slot, _portraits);
+        case Attack::HalfSentBodies:
+            return SendHalfBody(slot);
+        default:
+            slot.Stage = Stage::Upgrading;
+            return Send(slot, "GET /s/c HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n"
+                              "Authorization: " +
+                                  _authorizations[slot.Account] + "\r\n\r\n");
         }
     }
 
@@ -240,8 +275,46 @@ private:
         slot.IsHub = slot.Heard.starts_with("HTTP/1.1 101");
         slot.Heard.clear();
         Hold(slot);
-        if (slot.IsHub)
-            Send(slot, Frame(Handshake));
+        if (!slot.IsHub)
+            return;
+        Send(slot, Frame(Handshake));
+        if (_attack.Kind == Attack::LargeRecords || _attack.Kind == Attack::UnfinishedRecords)
+            SendLargeRecord(slot);
+    }
+
+    /// One frame that carries a keep-alive padded to just short of the largest record, with or without its end.
+    void SendLargeRecord(Slot& slot)
+    {
+        static const std::string ended = [] {
+            const std::string head = "{\"type\":6,\"padding\":\"";
+            return Frame(head + std::string(LargeRecordBytes - head.size() - 2, 'x') + "\"}\x1e");
+        }();
+        static const std::string unended = [] {
+            const std::string head = "{\"type\":6,\"padding\":\"";
+            return Frame(head + std::string(LargeRecordBytes - head.size(), 'x'));
+        }();
+        slot.Unsent = _attack.Kind == Attack::LargeRecords ? ended : unended;
+        SendPart(slot);
+    }
+
+    /// The head of a request with a body of the largest size, and nineteen parts in twenty of that body.
+    void SendHalfBody(Slot& slot)
+    {
+        static const std::string request =
+            "POST /api/CheckConnection/ping-pong HTTP/1.1\r\nHost: a\r\nContent-Length: " +
+            std::to_string(LargeBodyBytes) + "\r\n\r\n" + std::string(LargeBodyBytes / 20 * 19, 'x');
+        Hold(slot);
+        slot.Unsent = request;
+        SendPart(slot);
+    }
+
+    void SendPart(Slot& slot)
+    {
+        const ssize_t sent = send(slot.Descriptor, slot.Unsent.data(), slot.Unsent.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EAGAIN)
+            return Reopen(slot);
+        if (sent > 0)
+            slot.Unsent.remove_prefix(static_cast<std::size_t>(sent));
     }
 
     void Hold(Slot& slot)
@@ -267,7 +340,8 @@ private:
 
     const AttackKind _attack;
     const int _port;
-    const std::string _authorization;
+    /// Two connections to each.
+    const std::vector<std::string> _authorizations;
     const std::string _call = Frame(Refused);
     const std::string _portraits = Portraits();
     std::vector<Slot> _slots;
@@ -276,6 +350,26 @@ private:
     std::atomic<std::size_t> _holding = 0;
     std::jthread _thread;
 };
+
+/// The sessions of the guest's accounts, signed in a few at a time.
+std::vector<std::string> SignInGuests(TestBackend& host, std::size_t accounts)
+{
+    std::vector<std::string> authorizations(accounts);
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> signing;
+        for (int thread = 0; thread < 8; ++thread)
+            signing.emplace_back([&] {
+                for (std::size_t i; (i = next++) < accounts;)
+                    authorizations[i] = TestPlayer(host.ClientConfig(), "guest-" + std::to_string(i))
+                                            .Client()
+                                            .Vars()
+                                            .Session()
+                                            .Authorization();
+            });
+    }
+    return authorizations;
+}
 
 double MillisecondsSince(Clock::time_point start)
 {
@@ -286,15 +380,18 @@ double MillisecondsSince(Clock::time_point start)
 
 void Guest(Arguments arguments)
 {
+    // As the stand-in's own program does.
+    Net::ReturnLargeFreedMemory();
     if (arguments[0] == "rooms" || arguments[0] == "rooms-again")
         return GuestRooms(arguments[0] == "rooms-again");
     const auto attack = std::ranges::find(Attacks, arguments[0], &AttackKind::Name);
     if (attack == std::end(Attacks))
-        throw std::invalid_argument("guest takes held-hubs, half-sent, unread, busy-hubs, rooms or rooms-again.");
+        throw std::invalid_argument("guest takes held-hubs, half-sent, unread, busy-hubs, large-records, "
+                                    "unfinished-records, half-sent-bodies, hub-table, rooms or rooms-again.");
 
     SteppedClock time;
     TestBackend host(time);
-    TestPlayer guest(host.ClientConfig(), "guest");
+    const std::vector<std::string> authorizations = SignInGuests(host, attack->Accounts);
     const double before = Megabytes("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";
 
@@ -303,7 +400,7 @@ void Guest(Arguments arguments)
     long long openings = 0;
     std::size_t holding = 0;
     {
-        const GuestConnections flood(*attack, host.Server().Port(), guest.Client().Vars().Session().Authorization());
+        const GuestConnections flood(*attack, host.Server().Port(), authorizations);
         // Until the guest holds as much as it can, or would if the server let it.
         const auto ramp = Clock::now();
         while (flood.Holding() < attack->Connections && Clock::now() - ramp < 5s)
@@ -331,8 +428,8 @@ void Guest(Arguments arguments)
                               : served[std::min(served.size() - 1, static_cast<std::size_t>(share * served.size()))];
     };
 
-    fmt::print("attack {}\nguest_connections {}\nguest_holding_after_ramp {}\nguest_openings {}\n", attack->Name,
-               attack->Connections, holding, openings);
+    fmt::print("attack {}\nguest_accounts {}\nguest_connections {}\nguest_holding_after_ramp {}\nguest_openings {}\n",
+               attack->Name, attack->Accounts, attack->Connections, holding, openings);
     fmt::print("newcomers {}\nnewcomers_served {}\nnewcomer_median_ms {:.1f}\nnewcomer_p90_ms {:.1f}\n"
                "newcomer_max_ms {:.1f}\n",
                newcomers, served.size(), percentile(0.5), percentile(0.9), served.empty() ? 0.0 : served.back());

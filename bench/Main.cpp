@@ -23,7 +23,10 @@ const struct
     {"crowd", "[COUNT]", 0, 1, Bench::Crowd},
     {"hub-flood", "[--unlimited]", 0, 1, Bench::HubFlood},
     {"payload", "FILE", 1, 1, Bench::Payload},
-    {"guest", "held-hubs|half-sent|unread|busy-hubs|rooms|rooms-again", 1, 1, Bench::Guest},
+    {"guest",
+     "held-hubs|half-sent|unread|busy-hubs|large-records|unfinished-records|half-sent-bodies|hub-table|"
+     "rooms|rooms-again",
+     1, 1, Bench::Guest},
 };
 
 } // namespace

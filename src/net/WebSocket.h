@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,15 @@ public:
     virtual void Abort() = 0;
 };
 
+/// What a server's handlers have of a connection's input, for the server's own bounds.
+struct WebSocketActivity
+{
+    /// What they hold of what the peer sent and have yet to work off.
+    std::size_t HeldBytes = 0;
+    /// How many of the peer's messages so far were more than keep-alives.
+    std::uint64_t Calls = 0;
+};
+
 /// What happens on a connection. All are optional. They run one at a time on the connection's network thread and must
 /// not block it; one that throws is logged and ends the connection. They are released after `OnClosed`.
 struct WebSocketHandlers
@@ -39,6 +49,11 @@ struct WebSocketHandlers
     std::function<bool()> OnBacklog;
     /// Once, whichever side ended the connection. There is no error after an orderly close.
     std::function<void(std::optional<std::string> error)> OnClosed;
+    /// Asked after each message, each share of the backlog and each heartbeat.
+    std::function<WebSocketActivity()> Activity;
+    /// For a server that is full, whether the connection is in use, and so must not give way to a newcomer however
+    /// quiet its peer has been. A server's connection without it, or without `Activity`, never gives way.
+    std::function<bool()> IsInUse;
 
     /// Every `HeartbeatInterval` of real time, for protocols that have keep-alive messages of their own.
     std::function<void()> OnHeartbeat;

@@ -3,6 +3,8 @@
 #include "net/hub/HubProtocol.h"
 #include "stand-in/Refusal.h"
 
+#include <algorithm>
+
 namespace Brackenvow::StandIn
 {
 
@@ -47,12 +49,25 @@ Net::WebSocketHandlers AccountLinks::Open(
         throw Refusal(HttpStatus::TooManyRequests, "The account has opened too many connections. Try again soon.");
     while (account.Links.size() >= PerAccount)
     {
-        Displace(*account.Links.front());
-        account.Links.pop_front();
+        // The first of those quiet as long, which is the oldest of them.
+        const auto quietest =
+            std::ranges::min_element(account.Links, {}, [](const LinkPtr& each) { return each->QuietSince; });
+        Displace(**quietest);
+        account.Links.erase(quietest);
     }
-    const auto link = account.Links.emplace_back(std::make_shared<Link>());
+    Clock& clock = *_limits.TimeSource;
+    const auto link = account.Links.emplace_back(std::make_shared<Link>(Link{.QuietSince = clock.Elapsed()}));
 
     Net::WebSocketHandlers handlers = serve(account.Budget);
+    handlers.Activity = [&clock, weak = std::weak_ptr(link), activity = std::move(handlers.Activity)] {
+        const Net::WebSocketActivity now = activity ? activity() : Net::WebSocketActivity();
+        if (const auto link = weak.lock(); link && link->Calls != now.Calls)
+        {
+            link->Calls = now.Calls;
+            link->QuietSince = clock.Elapsed();
+        }
+        return now;
+    };
     const auto ticket = std::make_shared<Ticket>(_self, accountId, link);
     handlers.OnOpen = [ticket, onOpen = std::move(handlers.OnOpen)](std::shared_ptr<Net::WebSocket> socket) {
         ticket->Opened(socket);

@@ -11,11 +11,12 @@ namespace Brackenvow::StandIn
 /// The hub connections of each account, and the budget that they share. For the server's thread alone.
 ///
 /// A player needs one connection for a game, and a second while a reconnect overlaps a link that the server has not yet
-/// seen die. So an account holds at most two: a third takes the place of the oldest, which is told so and cut, since
-/// the newest is the one that its player can still hear. A reconnect that keeps to the client's schedule needs few such
-/// replacements, so past a dozen, and one every five seconds after that, a third connection is refused instead.
-/// Whatever an account's connections send counts against one budget, which outlasts them, so that neither more
-/// connections nor new ones let it send more; while it is spent, the account opens none.
+/// seen die. So an account holds at most two: a third takes the place of the one that has been quiet longest, which is
+/// told so and cut, since a link in use is one that its player still hears, and the newest is one that it can. A
+/// reconnect that keeps to the client's schedule needs few such replacements, so past a dozen, and one every five
+/// seconds after that, a third connection is refused instead. Whatever an account's connections send counts against one
+/// budget, which outlasts them, so that neither more connections nor new ones let it send more; while it is spent, the
+/// account opens none.
 class AccountLinks
 {
 public:
@@ -36,6 +37,10 @@ private:
         std::shared_ptr<Net::WebSocket> Socket;
         /// Its place was taken before it had opened.
         bool IsDisplaced = false;
+        /// Of its peer's messages that were more than keep-alives, and when it last sent one; or, until then, when it
+        /// opened.
+        std::uint64_t Calls = 0;
+        TimeSpan QuietSince{};
     };
     using LinkPtr = std::shared_ptr<Link>;
 

@@ -1,5 +1,6 @@
 #include "base/TextFormat.h"
 #include "net/Url.h"
+#include "net/server/HttpServer.h"
 #include "stand-in/Server.h"
 #include "stand-in/accounts/ChainLedger.h"
 
@@ -75,6 +76,7 @@ StandIn::ServerOptions ReadOptions(const Arguments& arguments)
 
 void Serve(const Arguments& arguments)
 {
+    Net::ReturnLargeFreedMemory();
     // Blocked before any thread starts, so that they arrive here.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

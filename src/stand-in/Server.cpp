@@ -47,6 +47,7 @@ public:
                 .Port = options.Port,
                 .OnRequest = [this](const Net::HttpRequest& request) { return _router.Answer(request); },
                 .OnUpgrade = [this](const Net::HttpRequest& request) { return OpenHub(request); },
+                .MaxConnections = options.MaxConnections.value_or(Net::HttpServerOptions().MaxConnections),
                 .TimeSource = options.TimeSource,
                 .WebSockets = WebSocketLimitsFor(options)})
     {}
@@ -146,6 +147,8 @@ private:
             line->Refuse(ErrorType::PlayerIncorrectAction, "The message is malformed: " + problem);
         };
         handlers.OnBatchDone = [line] { line->EndBatch(); };
+        // A full server may cut a quiet connection for a newcomer, but never one that a game is played on.
+        handlers.IsInUse = [this, line] { return _node.IsSeated(*line); };
         handlers.OnDisconnected = [this, line](bool wasOrderly) {
             _node.OnDisconnected(line, wasOrderly);
             // A game may now wait for its player in place of going on.

@@ -27,7 +27,8 @@ struct ServerOptions
     std::filesystem::path DataFolder;
     std::filesystem::path TablesFolder;
     std::filesystem::path PortraitsFolder;
-    /// For turns, the computer and the calendar. Sockets and the hub's keep-alive always run on real time.
+    /// For turns, the computer, the calendar and the HTTP connections' deadlines. The hub's keep-alive runs on real
+    /// time.
     Clock* TimeSource = &Clock::System();
     /// With the same seed, the same requests give the same games. Tokens and ids do not depend on it.
     std::optional<int> Seed;
@@ -39,6 +40,8 @@ struct ServerOptions
     /// is cut.
     Net::HubLimits Hub;
     std::optional<std::size_t> MaxUnsentBytes;
+    /// Past this many, a newcomer takes the place of a quiet one, and is refused if none is quiet.
+    std::optional<std::size_t> MaxConnections;
     /// Without one, a linked wallet adds no coins to its account.
     std::shared_ptr<ITokenLedger> TokenLedger;
 };

@@ -3,6 +3,7 @@
 #include "client-sdk/GameClientManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Manager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/views/Tag.h"
@@ -189,19 +190,25 @@ protected:
 class FirstRun : public WithTutorial<JourneyOnDevices>
 {
 protected:
-    /// The hint shows, and the settings are out of reach, as is all else that it does not point at. The ways out,
-    /// which do nothing meanwhile, look it.
+    /// The hint shows, and all else that it does not point at is out of reach: the settings keep their usual look, but
+    /// a tap on them under the fade opens nothing. The way back, which the tutorial turns off, looks it.
     void Read(const std::string& key)
     {
         AwaitHint(key);
         Inspect(fmt::format("tutorial-{:02}", ++_hints));
+        const GameObject* back = App->Hand().Find("BackButton");
+        const auto* way = back ? back->GetComponentInChildren<UI::Control>() : nullptr;
+        EXPECT_FALSE(way && way->Interactable) << "The way back looks usable beside " << key;
+
         EXPECT_FALSE(App->Hand().CanReach("Settings")) << key;
-        for (const char* idle : {"Settings", "BackButton"})
-        {
-            const GameObject* shown = App->Hand().Find(idle);
-            const auto* control = shown ? shown->GetComponentInChildren<UI::Control>() : nullptr;
-            EXPECT_FALSE(control && control->Interactable) << idle << " looks usable beside " << key;
-        }
+        const GameObject* gear = App->Hand().Find("Settings");
+        const auto* settings = gear ? gear->GetComponentInChildren<UI::Control>() : nullptr;
+        ASSERT_NE(settings, nullptr) << key;
+        EXPECT_TRUE(settings->Interactable) << "The settings are greyed out beside " << key;
+        App->Hand().Tap(settings->GetObject().GetComponent<UI::RectTransform>()->CanvasBounds().At({0.5f, 0.5f}));
+        App->Engine().Step(10);
+        EXPECT_EQ(App->Hand().Find("Music"), nullptr) << "The settings open under the fade beside " << key;
+        AwaitHint(key);
     }
 
     void CastAtAnEnemy()
@@ -234,12 +241,19 @@ TEST_P(FirstRun, TheHintsLeadFromTheWelcomeToTheMainMenu)
     Read("ID_TUTORIAL_COMBAT_SECOND_STEP");
     Tap({"EndTurn"});
     App->Await("the third turn", [this] { return Battle().CurrentTurn.Value() == 3; });
+    // The turn's hint stays without the fade, and makes way for the popups.
+    const std::string turnHint = Text("ID_TUTORIAL_COMBAT_SECOND_STEP");
+    EXPECT_TRUE(App->Shows(turnHint)) << "The turn's hint has gone with the fade.";
+    Inspect("tutorial-later-turn");
     Tap({"Settings"});
+    App->Await("the hint to make way for the settings", [&] { return !App->Shows(turnHint); });
     Inspect("tutorial-settings");
     EXPECT_EQ(App->Hand().Find("Surrender"), nullptr);
     Tap({"Resume"});
+    App->AwaitText(turnHint);
     App->AutoPlayToEnd();
     App->Hand().Locate("Continue");
+    App->Await("the hint to make way for the result", [&] { return !App->Shows(turnHint); });
     Inspect("tutorial-result");
     Tap({"Continue"});
 
@@ -575,6 +589,8 @@ TEST_F(Newcomer, WhoOnlyReadsSeesEachTurnRunOutWhenTheCountdownSaysAndIsLedOnAft
             if (isPast())
                 return true;
             shown = Battle().CurrentTurnTime.Value();
+            // The node ends the turn on a thread of its own: on a busy machine the frames would run on without it.
+            App->Backend().Advance(TimeSpan{});
             return false;
         });
         EXPECT_LT(shown, 0.05) << "Turn " << turn << " ended while the countdown still showed time.";

@@ -1,7 +1,9 @@
 #include "base/JsonValue.h"
 #include "base/SteppedClock.h"
 #include "net/WebSocketClient.h"
+#include "net/hub/HubProtocol.h"
 #include "net/server/HttpServer.h"
+#include "net/server/HubEndpoint.h"
 #include "support/Journal.h"
 #include "support/RawSocket.h"
 
@@ -30,6 +32,15 @@ const std::string Upgrade = "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\n
                             "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
 
 constexpr std::size_t Large = 32 << 20;
+
+/// The head of a client's text frame of `size` bytes, masked with a key of zeros, which leaves the text as it is.
+std::string FrameHead(std::size_t size)
+{
+    std::string head = "\x81\xff";
+    for (int shift = 56; shift >= 0; shift -= 8)
+        head += static_cast<char>((size >> shift) & 0xff);
+    return head + std::string(4, '\0');
+}
 
 /// Answers each request with its path, "/large" with 32 MiB of its own and "/shared" with 32 MiB that every answer
 /// shares, and writes down what its WebSockets hear and how they end.
@@ -194,7 +205,7 @@ TEST(HttpServerAdmission, AConnectionThatDoesNotReadItsAnswerGivesWay)
 TEST(HttpServerAdmission, BoundsWhatUnreadAnswersHoldInAll)
 {
     Journal sockets;
-    const HttpServer server(Serving(sockets, {.MaxUnsentAnswerBytes = Large + Large / 4}));
+    const HttpServer server(Serving(sockets, {.MaxHeldBytes = Large + Large / 4}));
     struct Reader
     {
         RawSocket Socket;
@@ -223,6 +234,113 @@ TEST(HttpServerAdmission, BoundsWhatUnreadAnswersHoldInAll)
         const std::string answer = readTheRest(reader);
         EXPECT_GT(answer.size(), Large);
         EXPECT_THAT(answer, EndsWith(std::string(64, 's')));
+    }
+}
+
+/// Unfinished WebSocket messages and request bodies count against the same bound as unread answers, and past it the
+/// connection that holds the most gives way, whichever sent last. The sizes make the largest holder the same however
+/// the server's reads of the three happen to interleave: when the bound is crossed, the others hold 500 KB at most.
+TEST(HttpServerAdmission, BoundsWhatUnfinishedMessagesAndBodiesHoldInAll)
+{
+    constexpr std::size_t Bound = 1 << 20;
+    constexpr std::size_t Most = 700'000;
+    constexpr std::size_t Part = 200'000;
+    constexpr std::size_t Whole = 300'000;
+    static_assert(Most + 2 * Part > Bound && Bound - (2 * Part + (Whole - Part)) > Whole);
+    struct Case
+    {
+        std::string_view Name;
+        std::function<std::string(std::size_t)> Head;
+        std::string_view Opening;
+    };
+    const Case cases[] = {
+        {"message", [](std::size_t size) { return FrameHead(size); }, "HTTP/1.1 101"},
+        {"body",
+         [](std::size_t size) {
+             return "POST /body HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+         },
+         ""},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        SteppedClock clock;
+        Journal sockets;
+        const HttpServer server(Serving(sockets, {.MaxHeldBytes = Bound, .TimeSource = &clock}));
+        const auto open = [&](RawSocket& client) {
+            if (test.Opening.empty())
+                return client.ConnectAndSend(server.Port(), "");
+            client.ConnectAndSend(server.Port(), Upgrade);
+            EXPECT_THAT(client.ReadSome(), StartsWith(std::string(test.Opening)));
+        };
+        RawSocket most;
+        open(most);
+        most.Send(test.Head(900'000) + std::string(Most, 'm'));
+        RawSocket some;
+        open(some);
+        some.Send(test.Head(Whole) + std::string(Part, 's'));
+        RawSocket last;
+        open(last);
+        last.Send(test.Head(Whole) + std::string(Part, 'l'));
+        // Finished after the bound was crossed, or before it: either way it is not the one that holds the most.
+        some.Send(std::string(Whole - Part, 's'));
+        if (test.Opening.empty())
+            EXPECT_THAT(some.ReadAnswer(), EndsWith("/body"));
+        else
+            EXPECT_TRUE(Eventually([&] { return sockets.Has(std::string(Whole, 's')); }));
+        EXPECT_TRUE(Eventually([&] { return most.HasEndedAlready(); }));
+        EXPECT_FALSE(last.HasEndedAlready());
+    }
+}
+
+/// A hub connection whose client sends nothing but keep-alives gives way to a newcomer, the quiet longest first, unless
+/// it is in use.
+TEST(HttpServerAdmission, ANewcomerTakesThePlaceOfTheHubQuietLongestButNotOfOneInUse)
+{
+    SteppedClock clock;
+    Journal heard;
+    std::atomic<int> hubs = 0;
+    HttpServerOptions options{.MaxConnections = 3, .TimeSource = &clock};
+    options.OnRequest = [](const HttpRequest& request) { return HttpResponse{.Body = request.Url}; };
+    options.OnUpgrade = [&](const HttpRequest&) -> UpgradeAnswer {
+        const std::string name = std::to_string(hubs++);
+        WebSocketHandlers served = ServeHub({
+            .OnDisconnected = [&heard, name](bool) { heard.Add(name + " gone"); },
+            // The first is in use, as a player's in the middle of a game is.
+            .IsInUse = [name] { return name == "0"; },
+        });
+        served.OnMessage = [&heard, name, serve = served.OnMessage](const std::string& frame) {
+            serve(frame);
+            heard.Add(name + " heard");
+        };
+        return served;
+    };
+    const HttpServer server(std::move(options));
+    std::vector<std::unique_ptr<WebSocketClient>> clients;
+    const auto open = [&] {
+        clients.push_back(
+            std::make_unique<WebSocketClient>(WebSocketRequest{.Url = server.Origin()}, WebSocketHandlers()));
+        clients.back()->Send("{\"protocol\":\"json\",\"version\":1}\x1e");
+        EXPECT_EQ(heard.Take(1), Lines{std::to_string(clients.size() - 1) + " heard"});
+        clock.Advance(1s);
+    };
+    open();
+    open();
+    open();
+    // A call makes the last the least quiet; a keep-alive leaves the second as quiet as it was.
+    clients[2]->Send(HubProtocol::Write({.Target = "call"}));
+    EXPECT_EQ(heard.Take(1), Lines{"2 heard"});
+    clock.Advance(1s);
+    clients[1]->Send(HubProtocol::Write({.Type = HubMessageType::Ping}));
+    EXPECT_EQ(heard.Take(1), Lines{"1 heard"});
+
+    RawSocket newcomer;
+    EXPECT_EQ(Ask(newcomer, server.Port(), "/newcomer"), "/newcomer");
+    EXPECT_EQ(heard.Take(1), Lines{"1 gone"});
+    for (const std::size_t kept : {0, 2})
+    {
+        clients[kept]->Send(HubProtocol::Write({.Target = "call"}));
+        EXPECT_EQ(heard.Take(1), Lines{std::to_string(kept) + " heard"});
     }
 }
 

@@ -274,6 +274,31 @@ TEST_F(TourRefunds, TheToursReshufflesAreChargedAtOnceAndGivenBackOnceWhenTheTut
     EXPECT_TRUE(Player.Account().ShowTutorial);
 }
 
+TEST_F(TourRefunds, AReshuffleTheTourCouldNotPayForIsNotGivenBack)
+{
+    using enum CreatureReshuffleType;
+    using enum CurrencyType;
+    const Balances start = BalancesOf(Player.Account());
+    const auto service = Client.AccountCreatureService();
+    Client.Vars().SetTutorialMode(true);
+    const CreatureDto lent = *Player.Creatures().front().CreatureRef;
+    Client.Vars().SetTutorialMode(false);
+
+    // Crystal reshuffles until the purse runs dry: the refused ones took nothing, so nothing of theirs is owed.
+    std::string ability = lent.Abilities[1].Id;
+    int refused = 0;
+    for (int tries = 0; tries < 8; ++tries)
+    {
+        const AbilityDto drawn = Get(service->RequestReshuffle(lent.Id, Regular, Crystal)).at(0);
+        if (Get(service->ApplyReshuffle(lent.Id, ability, drawn.Id, Regular, Crystal)).Success)
+            ability = drawn.Id;
+        else
+            ++refused;
+    }
+    ASSERT_GT(refused, 0) << "the crystals never ran out";
+    EXPECT_EQ(StoreAsShown(), start);
+}
+
 TEST_F(TourRefunds, AWalletGetsBackOnlyTheAllowanceThatItStillCountsAsSpent)
 {
     using enum CreatureReshuffleType;

@@ -7,6 +7,9 @@
 #include "support/backend/TestPlayer.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Brackenvow::StandIn
 {
@@ -114,6 +117,42 @@ private:
 
     std::unique_ptr<TestPlayer> _player;
     Net::WebSocketClient _socket;
+};
+
+/// A client that asks for a page that is not there and then holds its connection, as a browser keeps one alive.
+class Caller
+{
+public:
+    explicit Caller(int port)
+    {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::ignore = connect(_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        const std::string_view request = "GET /nowhere HTTP/1.1\r\nHost: a\r\n\r\n";
+        send(_descriptor, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+    ~Caller() { close(_descriptor); }
+
+    /// The first line of the answer.
+    std::string Status()
+    {
+        std::string heard;
+        char piece[512];
+        while (heard.find("\r\n") == std::string::npos)
+        {
+            const ssize_t size = recv(_descriptor, piece, sizeof piece, 0);
+            if (size <= 0)
+                break;
+            heard.append(piece, static_cast<std::size_t>(size));
+        }
+        return heard.substr(0, heard.find("\r\n"));
+    }
+
+private:
+    const int _descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
 class HubIntake : public testing::Test
@@ -239,6 +278,60 @@ TEST_F(HubIntake, AnAccountHoldsTwoConnectionsAndANewOneTakesThePlaceOfTheOldest
     EXPECT_THROW(HandMadeHub(host, Heard, "refused", player), Net::NetworkError);
     expectAnswered("m");
     expectAnswered("n");
+}
+
+/// Device b's link has died unseen, and b comes back on a new one while device a goes on playing: the link that gives
+/// way is b's old one, which has been quiet longest, not a's, though that is the oldest.
+TEST_F(HubIntake, ANewConnectionTakesThePlaceOfTheOneQuietLongest)
+{
+    TestBackend host(Time);
+    TestPlayer player(host.ClientConfig(), "player");
+    HandMadeHub a(host, Heard, "a", player);
+    ASSERT_TRUE(Heard.Await("a: room:current"));
+    HandMadeHub b(host, Heard, "b", player);
+    ASSERT_TRUE(Heard.Await("b: room:current"));
+    int calls = 0;
+    const auto expectAnswered = [&](HandMadeHub& hub, const std::string& name) {
+        const std::string id = name + std::to_string(++calls);
+        hub.Send(Call(HubMethods::Reconnect, id));
+        EXPECT_TRUE(Heard.Await(name + ": done " + id));
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        host.Advance(std::chrono::milliseconds(500));
+        expectAnswered(a, "a");
+    }
+
+    HandMadeHub again(host, Heard, "again", player);
+    ASSERT_TRUE(Heard.Await("again: room:current"));
+    ASSERT_TRUE(Heard.Await("b: gone"));
+    EXPECT_EQ(Heard.Count("b: closed Another connection of this account has taken its place."), 1);
+    expectAnswered(a, "a");
+    expectAnswered(again, "again");
+    EXPECT_EQ(Heard.Count("a: gone"), 0);
+}
+
+/// A full server makes room for newcomers by cutting hub connections that are quiet, but never the one by which a
+/// player is in a room, though it is the oldest.
+TEST_F(HubIntake, AFullServerCutsAQuietHubButNotOneThatAGameIsPlayedOn)
+{
+    TestBackend host(Time, {.MaxConnections = 12});
+    TestPlayer seated(host.ClientConfig(), "seated");
+    seated.Start({GameRoomType::Pvp});
+    seated.Await([&] { return seated.Room() != nullptr; });
+    HandMadeHub idle(host, Heard, "idle");
+    ASSERT_TRUE(Heard.Await("idle: room:current"));
+
+    // Each holds its connection, so that every one takes another's place.
+    std::vector<std::unique_ptr<Caller>> newcomers;
+    while (newcomers.size() < 24 && Heard.Count("idle: gone") == 0)
+    {
+        newcomers.push_back(std::make_unique<Caller>(host.Server().Port()));
+        EXPECT_EQ(newcomers.back()->Status(), "HTTP/1.1 404 Not Found");
+    }
+    EXPECT_TRUE(Heard.Await("idle: gone"));
+    // Cut, the seated player's link would have taken them out of the room that waits for their opponent.
+    EXPECT_NE(host.Server().RoomStateOf(seated.Id()), nullptr);
 }
 
 TEST_F(HubIntake, ALongBurstKeepsNobodyElseWaiting)

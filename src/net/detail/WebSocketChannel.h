@@ -28,6 +28,15 @@ using IoHandler = std::function<void(beast::error_code, std::size_t)>;
 /// Any thread may touch it.
 using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
 
+/// Told, on the channel's thread, the room that the channel holds for what it has read of a message so far, and what
+/// its handlers say of their input.
+using ActivityReport = std::function<void(std::size_t receivedBytes, const WebSocketActivity&)>;
+
+/// What the buffer of messages may keep of its room once a message has been handed on.
+constexpr std::size_t KeptMessageBytes = 16 << 10;
+/// Read at a time, so that what a message holds is known before it is whole.
+constexpr std::size_t ReadPieceBytes = 16 << 10;
+
 /// The face that a channel shows to other threads. It keeps the context alive, but not the channel.
 class WebSocketProxy final : public WebSocket
 {
@@ -90,9 +99,11 @@ public:
 
     /// Takes over a stream whose opening handshake is done.
     static std::shared_ptr<WebSocket> Open(const std::shared_ptr<asio::io_context>& io, Stream stream,
-                                           const WebSocketLimits& limits, WebSocketHandlers handlers)
+                                           const WebSocketLimits& limits, WebSocketHandlers handlers,
+                                           ActivityReport report = {})
     {
         const auto channel = std::make_shared<WebSocketChannel>(std::move(stream), limits, std::move(handlers));
+        channel->_report = std::move(report);
         const auto proxy = std::make_shared<WebSocketProxy>(io, channel, channel->_unsentBytes, limits.MaxUnsentBytes);
         asio::post(*io, [channel, proxy] {
             channel->Notify(channel->_handlers.OnOpen, proxy);
@@ -159,17 +170,34 @@ private:
     /// One read is pending for as long as the connection lasts, so every ending comes through here.
     void Read()
     {
-        _stream.async_read(_received,
-                           IoHandler([self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                               if (error)
-                                   return self->Finish(error);
+        _stream.async_read_some(_received, ReadPieceBytes,
+                                IoHandler([self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error)
+                                        return self->Finish(error);
+                                    if (!self->_stream.is_message_done())
+                                    {
+                                        self->Report();
+                                        return self->Read();
+                                    }
 
-                               std::string message = beast::buffers_to_string(self->_received.data());
-                               self->_received.clear();
-                               if (!self->_isClosing)
-                                   self->Notify(self->_handlers.OnMessage, std::move(message));
-                               self->WorkOff();
-                           }));
+                                    std::string message = beast::buffers_to_string(self->_received.data());
+                                    self->_received.clear();
+                                    if (self->_received.capacity() > KeptMessageBytes)
+                                        self->_received.shrink_to_fit();
+                                    if (!self->_isClosing)
+                                        self->Notify(self->_handlers.OnMessage, std::move(message));
+                                    self->WorkOff();
+                                }));
+    }
+
+    void Report()
+    {
+        if (!_report || _isClosing)
+            return;
+        WebSocketActivity activity;
+        if (_handlers.Activity && !Log::Guard([&] { activity = _handlers.Activity(); }))
+            return Cut("A handler of the connection failed.");
+        _report(_received.capacity(), activity);
     }
 
     /// Reads again once the handlers have done what the last message brought, a share at a time.
@@ -178,6 +206,7 @@ private:
         bool isBehind = false;
         if (!_isClosing && _handlers.OnBacklog && !Log::Guard([&] { isBehind = _handlers.OnBacklog(); }))
             Cut("A handler of the connection failed.");
+        Report();
         if (isBehind && !_isClosing)
             asio::post(_stream.get_executor(), [self = this->shared_from_this()] { self->WorkOff(); });
         else
@@ -232,6 +261,7 @@ private:
             if (error || self->_isClosing)
                 return;
             self->Notify(self->_handlers.OnHeartbeat);
+            self->Report();
             self->Beat();
         });
     }
@@ -262,6 +292,7 @@ private:
     Stream _stream;
     const WebSocketLimits _limits;
     WebSocketHandlers _handlers;
+    ActivityReport _report;
     /// The heartbeat, and later the limit on the close.
     asio::steady_timer _timer{_stream.get_executor()};
     beast::flat_buffer _received;

@@ -15,6 +15,8 @@ public:
 
     /// The records that `frame` completes, without their separators. Throws `NetworkError` once one is too long.
     std::vector<std::string> Feed(std::string_view frame);
+    /// The room that it holds for a record that is not yet whole.
+    std::size_t PendingBytes() const { return _unfinished.capacity(); }
 
 private:
     const std::size_t _maxRecordBytes;

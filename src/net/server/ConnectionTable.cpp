@@ -36,6 +36,8 @@ void ConnectionTable::Remove(Id id)
     SetStanding(id, std::nullopt);
     SetDeadline(id, std::nullopt);
     _pinned -= entry->second.Pinned;
+    _held -= entry->second.Held;
+    _holders.erase({entry->second.Held, id});
     if (const auto& address = entry->second.Address)
     {
         const auto peer = _peers.find(*address);
@@ -49,6 +51,12 @@ void ConnectionTable::SetCut(Id id, std::function<void()> cut)
 {
     if (const auto entry = _entries.find(id); entry != _entries.end())
         entry->second.Cut = std::move(cut);
+}
+
+void ConnectionTable::SetInUse(Id id, std::function<bool()> isInUse)
+{
+    if (const auto entry = _entries.find(id); entry != _entries.end())
+        entry->second.IsInUse = std::move(isInUse);
 }
 
 void ConnectionTable::SetStanding(Id id, std::optional<Standing> standing)
@@ -88,12 +96,27 @@ void ConnectionTable::Pin(Id id, std::size_t bytes)
     _pinned = _pinned - entry->second.Pinned + bytes;
     entry->second.Pinned = bytes;
     auto stalled = _stalled.begin();
-    while (_pinned > _limits.UnsentBytes && stalled != _stalled.end())
+    while (HeldBytes() > _limits.HeldBytes && stalled != _stalled.end())
     {
         const Id other = (stalled++)->second;
         if (other != id)
             Cut(other);
     }
+}
+
+void ConnectionTable::Hold(Id id, std::size_t bytes)
+{
+    const auto entry = _entries.find(id);
+    if (entry == _entries.end())
+        return;
+
+    _holders.erase({entry->second.Held, id});
+    _held = _held - entry->second.Held + bytes;
+    entry->second.Held = bytes;
+    if (bytes > 0)
+        _holders.emplace(bytes, id);
+    while (HeldBytes() > _limits.HeldBytes && !_holders.empty())
+        Cut(_holders.begin()->second);
 }
 
 void ConnectionTable::SetDeadline(Id id, std::optional<TimeSpan> deadline)
@@ -129,10 +152,18 @@ void ConnectionTable::CutAll()
 
 bool ConnectionTable::Shed(const std::set<Rank>& displaceable)
 {
-    if (displaceable.empty())
-        return false;
-    Cut(std::get<2>(*displaceable.begin()));
-    return true;
+    while (!displaceable.empty())
+    {
+        const Id first = std::get<2>(*displaceable.begin());
+        const std::function<bool()>& isInUse = _entries.at(first).IsInUse;
+        if (!isInUse || !isInUse())
+        {
+            Cut(first);
+            return true;
+        }
+        SetStanding(first, std::nullopt);
+    }
+    return false;
 }
 
 void ConnectionTable::Cut(Id id)

@@ -15,11 +15,12 @@ namespace Brackenvow::Net
 {
 
 /// The connections of one server: how many there are, and of each peer address; which of them a newcomer may displace;
-/// how much their unsent answers pin; and when each must end. Its server owns it, and only the server's thread may call
-/// it.
+/// how much their unsent answers and unfinished requests hold; and when each must end. Its server owns it, and only the
+/// server's thread may call it.
 ///
 /// A newcomer may displace a connection that asks nothing of the server now: one that has not sent a whole request, or
-/// whose client does not read its answer. A WebSocket never gives way.
+/// whose client does not read its answer, or a WebSocket that has sent nothing but keep-alives lately and is not in
+/// use.
 class ConnectionTable
 {
 public:
@@ -29,8 +30,9 @@ public:
     {
         std::size_t Total = 0;
         std::size_t PerAddress = 0;
-        /// Of the answers that connections have not yet sent, all told.
-        std::size_t UnsentBytes = 0;
+        /// Of the answers that connections have not yet sent and of what they have read and not yet worked off, all
+        /// told.
+        std::size_t HeldBytes = 0;
     };
 
     /// What a connection that may be displaced is doing. Those being closed give way first; the others give way in the
@@ -46,6 +48,8 @@ public:
         Unproven,
         /// Kept alive, it has yet to send its next request whole. Since its last answer began.
         Resting,
+        /// A WebSocket whose peer has sent nothing but keep-alives. Since it last sent more.
+        Quiet,
     };
 
     struct Standing
@@ -67,11 +71,17 @@ public:
     void Remove(Id id);
     void SetCut(Id id, std::function<void()> cut);
 
-    /// None for a connection that is busy with a request or carries a WebSocket.
+    /// None for a connection that is busy with a request, or that carries a WebSocket which may not give way.
     void SetStanding(Id id, std::optional<Standing> standing);
+    /// Asked of a quiet connection before it gives way: while it says so, it is passed over, and has no standing until
+    /// it is given one again.
+    void SetInUse(Id id, std::function<bool()> isInUse);
     /// What the connection's answer holds that is its own, until it has been sent. Past the bound in all, the others
     /// whose answers have stalled longest are cut until it holds again, or until none is left to cut.
     void Pin(Id id, std::size_t bytes);
+    /// What the connection has read and not yet worked off. Past the bound in all, those that hold the most are cut
+    /// until it holds again, this one too if it is among them.
+    void Hold(Id id, std::size_t bytes);
     void SetDeadline(Id id, std::optional<TimeSpan> deadline);
 
     /// Cuts those whose deadlines are not after `now`, and arms the next deadline.
@@ -80,19 +90,31 @@ public:
 
     std::size_t Count() const { return _entries.size(); }
     std::size_t PinnedBytes() const { return _pinned; }
+    std::size_t HeldBytes() const { return _pinned + _held; }
 
 private:
     /// Whether it is being closed, which gives way first, then since when.
     using Rank = std::tuple<bool, TimeSpan, Id>;
     using Stamp = std::pair<TimeSpan, Id>;
+    /// The most first, and of those that hold as much, the one that has held it longest.
+    using Holding = std::pair<std::size_t, Id>;
+    struct MostFirst
+    {
+        bool operator()(const Holding& a, const Holding& b) const
+        {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        }
+    };
 
     struct Entry
     {
         std::optional<std::string> Address;
         std::function<void()> Cut;
+        std::function<bool()> IsInUse;
         std::optional<Standing> Standing;
         std::optional<TimeSpan> Deadline;
         std::size_t Pinned = 0;
+        std::size_t Held = 0;
     };
 
     struct Peer
@@ -102,7 +124,7 @@ private:
     };
 
     static Rank RankOf(const Standing& standing, Id id) { return {standing.Kind != Lull::Closing, standing.Since, id}; }
-    /// The first to give way of `displaceable`, if there is one.
+    /// The first to give way of `displaceable`, if there is one. Those that turn out to be in use leave it.
     bool Shed(const std::set<Rank>& displaceable);
     void Cut(Id id);
     void Arm();
@@ -114,7 +136,9 @@ private:
     std::set<Rank> _displaceable;
     std::set<Stamp> _stalled;
     std::set<Stamp> _deadlines;
+    std::set<Holding, MostFirst> _holders;
     std::size_t _pinned = 0;
+    std::size_t _held = 0;
     std::optional<TimeSpan> _armed;
     Id _nextId = 0;
 };

@@ -7,6 +7,7 @@
 #include "net/server/DeadlineWatch.h"
 
 #include <boost/beast/http.hpp>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <sstream>
@@ -25,11 +26,54 @@ namespace http = beast::http;
 using asio::ip::tcp;
 using Channel = Detail::WebSocketChannel<tcp::socket>;
 using Lull = ConnectionTable::Lull;
+/// A request's body as text that grows a piece at a time as it comes: room for all that it declares, and zeroed, as
+/// Beast's own string body makes, would cost a guest nothing to ask for.
+struct RequestBody
+{
+    using value_type = std::string;
+
+    static std::uint64_t size(const value_type& body) { return body.size(); }
+
+    class reader
+    {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body)
+        {}
+
+        void init(const boost::optional<std::uint64_t>&, beast::error_code& error) { error = {}; }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, beast::error_code& error)
+        {
+            error = {};
+            const std::size_t before = _body.size();
+            for (const auto buffer : beast::buffers_range_ref(buffers))
+                _body.append(static_cast<const char*>(buffer.data()), buffer.size());
+            return _body.size() - before;
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        value_type& _body;
+    };
+};
+
 /// An answer's body is a view of text that the connection keeps alive, its own or shared.
 using AnswerMessage = http::response<http::span_body<const char>>;
 
+/// The room of a connection's input buffer: enough for the head of a request, and for its body a piece at a time. Reads
+/// take no more than the room that it has, so one of a few hundred bytes would read a large body in thousands of small
+/// passes.
+constexpr std::size_t InputBytes = 16 << 10;
+/// Pieces of memory this large go back to the system when they are freed, so that what one peer's large message took is
+/// not kept for the rest of the process's life.
+constexpr int ReturnedAllocationBytes = 256 << 10;
 /// Descriptors kept back from connections, for the process's own files and for answering newcomers that find it full.
 constexpr rlim_t ReservedDescriptors = 128;
+/// Connections taken from the acceptor's queue in one pass, at most, so that the others have their turn too.
+constexpr std::size_t MaxAcceptsAtOnce = 256;
 /// Newcomers that are being told that it is full, at most; any more are let go without a word.
 constexpr std::size_t MaxRefusals = 64;
 /// How long a refused newcomer may take to read its answer.
@@ -70,7 +114,7 @@ struct Site
         : Options(std::move(options)), Time(*Options.TimeSource),
           Connections({.Total = RoomForConnections(Options.MaxConnections),
                        .PerAddress = Options.MaxConnectionsPerAddress,
-                       .UnsentBytes = Options.MaxUnsentAnswerBytes},
+                       .HeldBytes = Options.MaxHeldBytes},
                       std::move(arm))
     {}
 
@@ -87,7 +131,7 @@ struct Site
     bool IsStopping = false;
 };
 
-HttpRequest ToRequest(const http::request<http::string_body>& message)
+HttpRequest ToRequest(const http::request<RequestBody>& message)
 {
     HttpRequest request{.Method = message.method_string(), .Url = message.target(), .Body = message.body()};
     for (const auto& field : message)
@@ -166,7 +210,19 @@ private:
             _site.Connections.SetDeadline(_id, _site.After(_site.Options.RequestTimeout));
         _parser.emplace();
         _parser->body_limit(_site.Options.MaxBodyBytes);
-        http::async_read(Socket(), _buffer, *_parser, Then(&HttpConnection::OnRead));
+        _buffer.reserve(InputBytes);
+        ReadSome();
+    }
+
+    /// A piece at a time, so that the table knows what the request holds so far.
+    void ReadSome() { http::async_read_some(Socket(), _buffer, *_parser, Then(&HttpConnection::OnReadSome)); }
+
+    void OnReadSome(beast::error_code error)
+    {
+        if (error || _parser->is_done())
+            return OnRead(error);
+        _site.Connections.Hold(_id, _buffer.size() + _parser->get().body().capacity());
+        ReadSome();
     }
 
     void OnRead(beast::error_code error)
@@ -206,18 +262,38 @@ private:
         });
     }
 
-    /// The connection keeps its place in the table, which the WebSocket gives up when it closes.
+    /// The connection keeps its place in the table, which the WebSocket gives up when it closes. It may give way to a
+    /// newcomer only if its handlers tell what its peer does and whether it is in use.
     void BecomeWebSocket(WebSocketHandlers handlers)
     {
         _isWebSocket = true;
         _site.Connections.SetDeadline(_id, std::nullopt);
+        _site.Connections.Hold(_id, 0);
+        const bool mayGiveWay = handlers.Activity && handlers.IsInUse;
+        if (mayGiveWay)
+        {
+            _site.Connections.SetInUse(_id, handlers.IsInUse);
+            _site.Connections.SetStanding(_id, {{.Kind = Lull::Quiet, .Since = _site.Now()}});
+        }
+        auto report = [&site = _site, id = _id, mayGiveWay, calls = std::uint64_t{0},
+                       since = _site.Now()](std::size_t received, const WebSocketActivity& activity) mutable {
+            if (activity.Calls != calls)
+            {
+                calls = activity.Calls;
+                since = site.Now();
+            }
+            if (mayGiveWay)
+                site.Connections.SetStanding(id, {{.Kind = Lull::Quiet, .Since = since}});
+            site.Connections.Hold(id, received + activity.HeldBytes);
+        };
         handlers.OnClosed = [&site = _site, id = _id,
                              onClosed = std::move(handlers.OnClosed)](std::optional<std::string> error) {
             site.Connections.Remove(id);
             if (onClosed)
                 onClosed(std::move(error));
         };
-        const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers));
+        const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers),
+                                          std::move(report));
         _site.Connections.SetCut(_id, [socket] { socket->Abort(); });
     }
 
@@ -233,6 +309,7 @@ private:
         _response.keep_alive(keepAlive);
         if (_parser->get().method() == http::verb::head)
             _response.body() = {};
+        Release();
 
         _answeredAt = _site.Now();
         _site.Connections.SetDeadline(_id, _site.After(_site.Options.AnswerTimeout));
@@ -279,6 +356,15 @@ private:
         Drain(error);
     }
 
+    /// Gives back the room of a request that has been worked off, keeping what a client sent after it: a connection
+    /// that waits for its next request holds none.
+    void Release()
+    {
+        std::string().swap(_parser->get().body());
+        _buffer.shrink_to_fit();
+        _site.Connections.Hold(_id, _buffer.size());
+    }
+
     /// Closing with input unread would reset the connection, and the client might never see its answer.
     void Drain(beast::error_code error)
     {
@@ -292,7 +378,7 @@ private:
     Channel::Stream _stream;
     const ConnectionTable::Id _id;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<http::request_parser<RequestBody>> _parser;
     std::shared_ptr<const std::string> _body;
     AnswerMessage _response;
     std::optional<http::response_serializer<http::span_body<const char>>> _serializer;
@@ -425,15 +511,32 @@ private:
             if (error)
                 return AcceptLater();
 
-            Accept();
-            socket.set_option(tcp::no_delay(true), error);
-            socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), error);
             Admit(std::move(socket));
+            AcceptWaiting();
+            Accept();
         });
+    }
+
+    /// Each wait for the acceptor costs a pass over every busy connection, so all that wait are taken at once: one at
+    /// a time, a newcomer would queue behind every connection that a guest opens again while the server is busy.
+    void AcceptWaiting()
+    {
+        beast::error_code error;
+        _acceptor.non_blocking(true, error);
+        for (std::size_t taken = 0; !error && taken < MaxAcceptsAtOnce; ++taken)
+        {
+            tcp::socket socket(*_site.Io);
+            _acceptor.accept(socket, error);
+            if (!error)
+                Admit(std::move(socket));
+        }
     }
 
     void Admit(tcp::socket socket)
     {
+        beast::error_code error;
+        socket.set_option(tcp::no_delay(true), error);
+        socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), error);
         std::optional<std::string> address = BoundedAddress(socket, _site.Options);
         if (_site.Connections.MakeRoom(address))
             return std::make_shared<HttpConnection>(_site, std::move(socket), std::move(address))->Start();
@@ -457,6 +560,14 @@ private:
     DeadlineWatch _watch{_site.Time, [this] { Post([this] { _site.Connections.CutOverdue(_site.Now()); }); }};
     std::thread _thread;
 };
+
+void ReturnLargeFreedMemory()
+{
+#ifdef __GLIBC__
+    // Otherwise the allocator raises this bound to the largest piece freed so far, and keeps such pieces.
+    mallopt(M_MMAP_THRESHOLD, ReturnedAllocationBytes);
+#endif
+}
 
 HttpServer::HttpServer(HttpServerOptions options)
 {

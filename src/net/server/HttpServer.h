@@ -26,7 +26,8 @@ struct HttpServerOptions
 
     /// Past this many, a newcomer takes the place of a connection that asks nothing of the server now: first of one
     /// that is being closed; then, of those that have yet to send a request whole or whose clients have read nothing
-    /// of their answers lately, of the one that has waited longest. A WebSocket never gives way. When there is none,
+    /// of their answers lately, or of the WebSockets whose handlers tell that their peers have sent nothing of
+    /// note lately and that they are not in use, of the one that has waited longest. When there is none,
     /// the newcomer is answered 503 and let go. The server also keeps below the process's limit on open files, which it
     /// raises as far as it may.
     std::size_t MaxConnections = 4096;
@@ -36,9 +37,10 @@ struct HttpServerOptions
     /// `MaxConnections` bounds them.
     bool BoundLoopback = false;
     std::size_t MaxBodyBytes = 1 << 20;
-    /// What the answers that clients have yet to read may hold in all, but for shared bodies. Past it, the connections
-    /// whose answers have stalled longest are cut.
-    std::size_t MaxUnsentAnswerBytes = 64 << 20;
+    /// What the connections may hold in all: the answers that clients have yet to read, but for shared bodies, and what
+    /// the server has read of requests and WebSocket messages and not yet worked off. Past it, for an answer, the
+    /// connections whose answers have stalled longest are cut; for what was read, those that hold the most.
+    std::size_t MaxHeldBytes = 64 << 20;
 
     /// How long a client may take over sending one request: the first from its connecting, a later one from its
     /// first byte. A connection that has sent nothing whole by then is cut.
@@ -47,11 +49,17 @@ struct HttpServerOptions
     std::chrono::milliseconds KeepAliveTimeout = std::chrono::seconds(30);
     /// How long a client may take over reading one answer.
     std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(30);
-    /// Times the three above, and decides which connection has been idle longest. WebSockets keep to real time.
+    /// Times the three above, and decides which connection has been idle longest. A WebSocket's keep-alive and closing
+    /// keep to real time.
     Clock* TimeSource = &Clock::System();
 
     WebSocketLimits WebSockets = {.MaxMessageBytes = 1 << 20, .CloseTimeout = std::chrono::seconds(5)};
 };
+
+/// Has pieces of memory of 256 KiB or more go back to the system when they are freed, so that what one peer's large
+/// message took is not kept for the rest of the process's life. It sets the allocator of the whole process, so a
+/// program that serves strangers calls it once, at its start; a server inside another program leaves that to it.
+void ReturnLargeFreedMemory();
 
 /// A plain HTTP/1.1 and WebSocket server.
 ///

@@ -32,6 +32,7 @@ public:
         {
             if (!_budget->Spend())
                 return Close("The connection sent more messages than the hub takes.");
+            _backlogBytes += record.size();
             _backlog.push_back(std::move(record));
         }
         _isBatchOpen = true;
@@ -44,13 +45,17 @@ public:
         {
             const std::string record = std::move(_backlog.front());
             _backlog.pop_front();
+            _backlogBytes -= record.size();
             if (_isConnected)
                 Handle(record);
             else
                 Greet(record);
         }
         if (_isClosing)
+        {
             _backlog.clear();
+            _backlogBytes = 0;
+        }
         if (!_backlog.empty())
             return true;
 
@@ -66,6 +71,13 @@ public:
         else
             Close(); // It has had a whole heartbeat for its handshake.
     }
+
+    WebSocketActivity Activity() const
+    {
+        return {.HeldBytes = _splitter.PendingBytes() + _backlogBytes, .Calls = _calls};
+    }
+
+    bool IsInUse() const { return _isConnected && _handlers.IsInUse && _handlers.IsInUse(); }
 
     void OnClosed(bool wasOrderly)
     {
@@ -125,6 +137,8 @@ private:
             return;
         }
 
+        if (message.Type != HubMessageType::Ping)
+            ++_calls;
         if (message.Type == HubMessageType::Close)
             Close();
         else if (message.Type == HubMessageType::Invocation)
@@ -147,6 +161,8 @@ private:
     std::shared_ptr<WebSocket> _socket;
     RecordSplitter _splitter{MaxRecordBytes};
     std::deque<std::string> _backlog;
+    std::size_t _backlogBytes = 0;
+    std::uint64_t _calls = 0;
     bool _isBatchOpen = false;
     bool _isConnected = false;
     bool _isClosing = false;
@@ -209,6 +225,8 @@ WebSocketHandlers ServeHub(HubHandlers handlers, const HubLimits& limits, std::s
             .OnMessage = [session](const std::string& frame) { session->OnFrame(frame); },
             .OnBacklog = [session] { return session->HandleSlice(); },
             .OnClosed = [session](const std::optional<std::string>& error) { session->OnClosed(!error); },
+            .Activity = [session] { return session->Activity(); },
+            .IsInUse = [session] { return session->IsInUse(); },
             .OnHeartbeat = [session] { session->OnHeartbeat(); }};
 }
 

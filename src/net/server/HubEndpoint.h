@@ -41,6 +41,9 @@ struct HubHandlers
     std::function<void()> OnBatchDone;
     /// Only after `OnConnected`. Unless it was closed in good order, the last messages may never have arrived.
     std::function<void(bool wasOrderly)> OnDisconnected;
+    /// Whether the client is in the middle of something, so that its connection must not give way to a newcomer
+    /// however quiet it is. Without it, none is.
+    std::function<bool()> IsInUse;
 };
 
 /// What one connection, or the connections that share a `HubBudget`, may ask of the server's thread. A game client

@@ -114,6 +114,12 @@ std::shared_ptr<const RoomStateDto> GameNode::RoomStateOf(const std::string& use
     return room ? room->Capture() : nullptr;
 }
 
+bool GameNode::IsSeated(const Line& line)
+{
+    const Room* room = FindRoom(line.UserId);
+    return room && room->LineOf(line.UserId).get() == &line;
+}
+
 int GameNode::FreeSlots() const
 {
     return _maxRooms - _inPlay;

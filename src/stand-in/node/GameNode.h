@@ -32,6 +32,8 @@ public:
     /// Rooms that a start may have: those that nobody has, and those still waiting for their players, which give way
     /// to it.
     int FreeSlots() const;
+    /// Whether the line is the one by which its player is in a room.
+    bool IsSeated(const Line& line);
 
 private:
     void Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments);

@@ -54,6 +54,7 @@ TestBackend::TestBackend(SteppedClock& clock, TestBackendOptions options)
                               .MaxRooms = options.MaxRooms,
                               .Hub = options.Hub,
                               .MaxUnsentBytes = options.MaxUnsentBytes,
+                              .MaxConnections = options.MaxConnections,
                               .TokenLedger = options.TokenLedger}
 {
     _tables = StandIn::Tables::Load(_options.TablesFolder);

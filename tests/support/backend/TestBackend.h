@@ -30,6 +30,7 @@ struct TestBackendOptions
     Net::HubLimits Hub;
     std::optional<std::size_t> MaxUnsentBytes;
     int MaxRooms = StandIn::ServerOptions().MaxRooms;
+    std::optional<std::size_t> MaxConnections;
 };
 
 /// A stand-in server in this process, on a free port, with no accounts yet and on the test's clock.

@@ -33,9 +33,6 @@ namespace
 
 // Only a hang on a machine that is busy with sanitizers comes near it.
 constexpr std::chrono::seconds Patience{120};
-// Far more than anything in the game waits for, a turn or a search or a player's return, and a few seconds of real
-// time where nothing holds the frames up.
-constexpr std::chrono::hours GamePatience{1};
 
 template <class T>
 T* FindOnRoots(World& world)
@@ -130,9 +127,8 @@ void TestGame::Await(std::string_view what, const std::function<bool()>& conditi
     const auto hasQuit = [this] { return GetWorld().ExitCode().has_value(); };
     const std::size_t loggedBefore = Logged.Entries().size();
     const TimeSpan startedAt = _clock.Elapsed();
-    const auto isOverdue = [&] { return _clock.Elapsed() - startedAt > GamePatience; };
     bool holds = false;
-    if (!_engine->RunUntil([&] { return hasQuit() || (holds = condition()) || isOverdue(); }, Patience) || !holds)
+    if (!_engine->RunUntil([&] { return hasQuit() || (holds = condition()); }, Patience) || !holds)
     {
         Fail(fmt::format("Waited in vain for {}, through {:.0f} s of the game's time{}", what,
                          TotalSeconds(_clock.Elapsed() - startedAt), hasQuit() ? ", until the game quit" : ""),

@@ -45,14 +45,21 @@ void CombatTutorialState::OnEnter()
 void CombatTutorialState::OnUpdate(float deltaTime)
 {
     _game->Tick(deltaTime);
+    MakeWayForPopups();
     if (WantsHints() == _isHinting)
         return;
     _isHinting = !_isHinting;
 
-    // How to cast comes first, and after each cast how the turn goes on.
+    // How to cast comes first, and after each cast how the turn goes on. That last hint stays for the rest of the
+    // battle, with the fade lifted.
     using namespace UiIds::CombatTutorial;
     if (_isHinting)
-        ShowHint({AbilityCardsUI, std::exchange(_hasShownFirstStep, true) ? SecondStepText : FirstStepText});
+    {
+        _isSecondStep = std::exchange(_hasShownFirstStep, true);
+        ShowHint({AbilityCardsUI, _isSecondStep ? SecondStepText : FirstStepText});
+    }
+    else if (_isSecondStep)
+        ShowFade(false);
     else
         HideHint();
 }

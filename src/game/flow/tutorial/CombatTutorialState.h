@@ -37,6 +37,7 @@ private:
     Injected<Game> _game;
     bool _isHinting = false;
     bool _hasShownFirstStep = false;
+    bool _isSecondStep = false;
 };
 
 } // namespace Brackenvow

@@ -2,7 +2,6 @@
 
 #include "base/Container.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/views/Tag.h"
 #include "engine/ui/views/TutorialHighlight.h"
 #include "engine/ui/views/View.h"
 #include "game/battle/creatures/PlaceCreatures.h"
@@ -13,7 +12,6 @@
 #include "game/foundation/localization/LocalizeStringCustomEvent.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/foundation/ui/UiIds.h"
-#include "game/menus/controls/GreyedWhile.h"
 #include "game/menus/overlays/HiddenWhileLoading.h"
 #include "game/scenes/battle/CardHand.h"
 #include "game/scenes/battle/CombatHints.h"
@@ -120,8 +118,7 @@ void BuildBattleScreen(Scene& scene)
     const Node creatureBar = controls.Child("CreatureBar");
     const Node endTurn = controls.Child("EndTurn");
     const Node settings = controls.Child("Settings").Size(64).At(Anchor::TopRight, -Theme::Margin, -14);
-    Button& gear = Theme::AddIconButton(settings, "ui_settings");
-    settings.Add<RaisePopup>("BattleSettingsPopup", gear);
+    settings.Add<RaisePopup>("BattleSettingsPopup", Theme::AddIconButton(settings, "ui_settings"));
 
     scope.BindInstance<GameCreaturesSelectionsUI>(BuildCreatureBar(creatureBar));
     scope.BindInstance<GamePlayerUI>(BuildTurnDisplay(screen.Child("TurnDisplay"), endTurn));
@@ -130,16 +127,8 @@ void BuildBattleScreen(Scene& scene)
 
     // The tutorial's fade leaves them usable, or a turn could not be played to its end.
     if (scope.Resolve<CurrentGameData>().IsTutorial)
-    {
         for (const Node control : {creatureBar, endTurn})
             control.Add<TutorialHighlight>().SetEnabled(true);
-        // While the fade lies over the gear, it cannot be reached.
-        settings.Add<GreyedWhile>(gear, [&world = scene.GetWorld(), fade = Handle<GameObject>()]() mutable {
-            if (const Tag* tag = fade ? nullptr : Find<Tag>(world, UiIds::SharedTutorial::FadeImage))
-                fade = &tag->GetObject();
-            return fade && fade->IsActiveInHierarchy();
-        });
-    }
 }
 
 } // namespace Brackenvow

@@ -1,5 +1,4 @@
 #include "engine/ui/Panel.h"
-#include "game/foundation/data/CurrentGameData.h"
 #include "game/foundation/ui/RaisePopup.h"
 #include "game/menus/account/CoinsUI.h"
 #include "game/menus/account/CrystalsUI.h"
@@ -82,10 +81,7 @@ void AddAccountWidgets(MenuLayout& menu)
     const Node crystals = menu.AddToTopBar("Crystals", 164);
     crystals.Add<CrystalsUI>(AddBalance(crystals, "soft_currency"));
     const Node settings = menu.AddToTopBar("Settings", Theme::TouchSize);
-    Button& gear = Theme::AddIconButton(settings, "ui_settings");
-    settings.Add<RaisePopup>(SettingsPopupLink, gear);
-    // The tutorial's fade keeps the settings out of reach.
-    settings.Add<GreyedWhile>(gear, [&match = menu.Resolve<CurrentGameData>()] { return match.IsTutorial; });
+    settings.Add<RaisePopup>(SettingsPopupLink, Theme::AddIconButton(settings, "ui_settings"));
 
     Button& reward = menu.AddShortcut("DailyReward", "ui_gift", "ID_DAILY_REWARD_SHORT");
     reward.GetObject().AddComponent<RaisePopup>(DailyRewardPopupLink, reward);
