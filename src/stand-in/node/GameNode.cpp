@@ -116,7 +116,7 @@ std::shared_ptr<const RoomStateDto> GameNode::RoomStateOf(const std::string& use
 
 bool GameNode::IsSeated(const Line& line)
 {
-    const Room* room = FindRoom(line.UserId);
+    const Room* room = Lookup(line.UserId);
     return room && room->LineOf(line.UserId).get() == &line;
 }
 
