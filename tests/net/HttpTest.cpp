@@ -135,6 +135,58 @@ TEST(HttpServer, DropsClientsThatStallOrDoNotRead)
     EXPECT_EQ(events.Take(1), Lines{"The peer does not read what it is sent."});
 }
 
+TEST(WebSocket, SendsAMessageAsOneFrameHoweverLong)
+{
+    // Pieces of a long message would each wait for their turn behind every other connection's work.
+    const std::string message(100'000, 'x');
+    const HttpServer server({.OnUpgrade = [&](const HttpRequest&) -> UpgradeAnswer {
+        return WebSocketHandlers{.OnOpen = [&](const std::shared_ptr<WebSocket>& socket) { socket->Send(message); }};
+    }});
+    RawSocket client;
+    client.ConnectAndSend(server.Port(),
+                          "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                          "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n");
+    const std::string answer = client.ReadAnswer();
+    ASSERT_THAT(answer, testing::StartsWith("HTTP/1.1 101"));
+    std::string frames;
+    // The final bit and the text opcode, and a length of eight bytes.
+    while (frames.size() < 10 + message.size() && !client.HasEnded())
+        frames += client.ReadSome();
+    ASSERT_GE(frames.size(), 10 + message.size());
+    EXPECT_EQ(static_cast<unsigned char>(frames[0]), 0x81);
+    EXPECT_EQ(static_cast<unsigned char>(frames[1]), 127);
+    std::uint64_t length = 0;
+    for (int i = 2; i < 10; ++i)
+        length = length << 8 | static_cast<unsigned char>(frames[i]);
+    EXPECT_EQ(length, message.size());
+}
+
+TEST(WebSocket, AMessageSentOnTheServersThreadLeavesWithoutWaitingForTheThreadsOtherWork)
+{
+    std::promise<void> heard;
+    std::future<void> hasHeard = heard.get_future();
+    std::atomic<bool> leftWhileBusy = false;
+    HttpServer server({.OnUpgrade = [&](const HttpRequest&) -> UpgradeAnswer {
+        return WebSocketHandlers{.OnOpen = [&](const std::shared_ptr<WebSocket>& socket) {
+            socket->Send("now");
+            // The thread stays busy until the client has the message, or gives up on it.
+            leftWhileBusy = hasHeard.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        }};
+    }});
+    RawSocket client;
+    client.ConnectAndSend(server.Port(),
+                          "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                          "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n");
+    ASSERT_THAT(client.ReadAnswer(), testing::StartsWith("HTTP/1.1 101"));
+    std::string frame;
+    while (frame.size() < 5 && !client.HasEnded())
+        frame += client.ReadSome();
+    heard.set_value();
+    EXPECT_EQ(frame.substr(2), "now");
+    server.Stop();
+    EXPECT_TRUE(leftWhileBusy);
+}
+
 TEST(WebSocket, HoldsNoMoreForAPeerThanItsLimitEvenBeforeTheThreadHasSeenIt)
 {
     struct Counted final : WebSocket

@@ -620,6 +620,44 @@ TEST_F(FullNode, ARoomWaitingForItsPlayersGivesWayOldestFirstAndOneInPlayNever)
     }
 }
 
+TEST_F(FullNode, EachRoomClosesAtItsOwnDeadlineAndFreesItsSlot)
+{
+    // Each waits for its players from another moment, and none reports ready.
+    std::vector<TestPlayer*> waiting;
+    for (const std::string name : {"ann", "bob", "cid"})
+    {
+        TestPlayer& player = Join(name);
+        player.Await([&] { return player.Room() != nullptr; });
+        waiting.push_back(&player);
+        Host.Advance(30s);
+    }
+    const StandIn::Timings timings;
+    Host.Advance(timings.GettingReady - 90s);
+
+    for (std::size_t closed = 1; closed <= waiting.size(); ++closed)
+    {
+        SCOPED_TRACE(closed);
+        waiting[closed - 1]->Await([&] { return IsDismissed(*waiting[closed - 1]); });
+        for (std::size_t later = closed; later < waiting.size(); ++later)
+        {
+            waiting[later]->Drain();
+            EXPECT_FALSE(IsDismissed(*waiting[later])) << waiting[later]->Id();
+        }
+        // The slot of the closed room is free, so a newcomer needs no other room to give way.
+        TestPlayer& newcomer = Join("newcomer-" + std::to_string(closed));
+        newcomer.Await([&] { return newcomer.Room() || !newcomer.Heard.Errors.empty(); });
+        ASSERT_TRUE(newcomer.Heard.Errors.empty()) << newcomer.Heard.Errors.front().Message;
+        newcomer.Client().NodeManager()->EndGame();
+        newcomer.Await([&] { return IsDismissed(newcomer); });
+        for (std::size_t later = closed; later < waiting.size(); ++later)
+        {
+            waiting[later]->Drain();
+            EXPECT_FALSE(IsDismissed(*waiting[later])) << waiting[later]->Id();
+        }
+        Host.Advance(30s);
+    }
+}
+
 /// Against the computer, which moves at once.
 class Settling : public testing::Test
 {

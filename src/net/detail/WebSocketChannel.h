@@ -67,6 +67,14 @@ private:
     {
         if (_channel.expired())
             return orElse();
+        // On the context's own thread it is done at once: a message posted would wait behind all the work queued
+        // before it, and held there, a burst of large ones would pile up.
+        if (_io->get_executor().running_in_this_thread())
+        {
+            if (const auto channel = _channel.lock())
+                return action(*channel);
+            return orElse();
+        }
         asio::post(*_io, [weak = _channel, call = std::move(action), orElse = std::move(orElse)] {
             if (const auto channel = weak.lock())
                 call(*channel);
@@ -109,6 +117,9 @@ public:
         : _stream(std::move(stream)), _limits(limits), _handlers(std::move(handlers))
     {
         _stream.text(true);
+        // A record goes out as one frame: cut into small ones, each piece waits its turn behind every other
+        // connection, and a burst of large records piles up unsent.
+        _stream.auto_fragment(false);
         _stream.read_message_max(limits.MaxMessageBytes);
         _stream.set_option(
             beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),

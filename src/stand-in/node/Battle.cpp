@@ -19,12 +19,12 @@ std::shared_ptr<RoomStateDto> Battle::Capture() const
     return std::make_shared<RoomStateDto>(CaptureState(_rules));
 }
 
-void Battle::Join(const Party& party)
+void Battle::Join(Party party)
 {
     const auto snapshot = std::make_shared<RoomSnapshotDto>(*_rules.Snapshot());
     const auto state = Capture();
-    snapshot->Players.push_back(party.Snapshot);
-    state->Players.push_back(party.State);
+    snapshot->Players.push_back(std::move(party.Snapshot));
+    state->Players.push_back(std::move(party.State));
     _rules.SetState(snapshot, state);
 }
 

@@ -18,7 +18,7 @@ public:
     /// Things as they are now, after every cast and tick.
     std::shared_ptr<RoomStateDto> Capture() const;
 
-    void Join(const Party& party);
+    void Join(Party party);
     void Begin(const std::string& firstPlayerId, DateTime now);
 
     /// Applies the cast and gives it as clients must replay it. Throws a Refusal, and changes nothing, if it is

@@ -57,6 +57,7 @@ void GameNode::OnMessage(const LinePtr& line, const std::string& method, const N
         else
             line->Refuse(ErrorType::ServerError, "The node could not do that.");
     }
+    RefileTouched();
 }
 
 void GameNode::OnDisconnected(const LinePtr& line, bool wasOrderly)
@@ -65,13 +66,15 @@ void GameNode::OnDisconnected(const LinePtr& line, bool wasOrderly)
     if (wasOrderly)
         _unconfirmedEndings.erase(line->UserId);
     Room* room = FindRoom(line->UserId);
-    if (!room || room->LineOf(line->UserId) != line)
-        return;
-    // A seat is kept for a dropped player, but nobody should be paired with one.
-    if (room->WantsOpponent())
-        room->Leave(line->UserId);
-    else
-        room->Drop(line);
+    if (room && room->LineOf(line->UserId) == line)
+    {
+        // A seat is kept for a dropped player, but nobody should be paired with one.
+        if (room->WantsOpponent())
+            room->Leave(line->UserId);
+        else
+            room->Drop(line);
+    }
+    RefileTouched();
 }
 
 void GameNode::OnFreshStart(const std::string& userId)
@@ -79,45 +82,47 @@ void GameNode::OnFreshStart(const std::string& userId)
     Room* room = FindRoom(userId);
     if (room && !Log::Guard([&] { room->GiveUpOnAfterRestart(userId); }))
         room->Abandon();
+    RefileTouched();
 }
 
 std::optional<DateTime> GameNode::RunDeadlines()
 {
-    std::optional<DateTime> next;
-    for (Room& room : _rooms)
+    const DateTime now = _realm.Time.UtcNow();
+    std::vector<std::uint64_t> due;
+    for (auto each = _deadlines.begin(); each != _deadlines.end() && each->first <= now; ++each)
+        due.push_back(each->second);
+    // One step a room, so that none can keep the others waiting.
+    for (const std::uint64_t number : due)
     {
-        // One step a room, so that none can keep the others waiting.
-        if (!room.IsOver() && room.Deadline() <= _realm.Time.UtcNow() && !Log::Guard([&] { room.OnDeadline(); }))
+        Room& room = _rooms.at(number).Game;
+        if (!Log::Guard([&] { room.OnDeadline(); }))
             room.Abandon();
-        if (!room.IsOver())
-            next = std::min(room.Deadline(), next.value_or(room.Deadline()));
+        Refile(number);
     }
-    _rooms.remove_if([](const Room& room) { return room.IsOver(); });
-    return next;
+    return _deadlines.empty() ? std::nullopt : std::optional(_deadlines.begin()->first);
 }
 
 std::optional<RoomCurrentDto> GameNode::CurrentRoom(const std::string& userId)
 {
-    const Room* room = FindRoom(userId);
+    const Room* room = Lookup(userId);
     return room ? std::optional(room->Describe(userId)) : std::nullopt;
 }
 
 std::shared_ptr<const RoomStateDto> GameNode::RoomStateOf(const std::string& userId)
 {
-    const Room* room = FindRoom(userId);
+    const Room* room = Lookup(userId);
     return room ? room->Capture() : nullptr;
 }
 
 bool GameNode::IsSeated(const Line& line)
 {
-    const Room* room = FindRoom(line.UserId);
+    const Room* room = Lookup(line.UserId);
     return room && room->LineOf(line.UserId).get() == &line;
 }
 
 int GameNode::FreeSlots() const
 {
-    return _maxRooms - static_cast<int>(std::ranges::count_if(
-                           _rooms, [](const Room& room) { return room.HasBegun() && !room.IsOver(); }));
+    return _maxRooms - _inPlay;
 }
 
 void GameNode::Dispatch(const LinePtr& line, const std::string& method, const Net::HubArguments& arguments)
@@ -157,18 +162,20 @@ void GameNode::Start(const LinePtr& line, const StartGameDto& request)
     }
     _unconfirmedEndings.erase(userId);
 
-    auto room = std::ranges::find_if(
-        _rooms, [&](const Room& each) { return each.WantsOpponent() && each.Type() == matchup.Type; });
-    if (room == _rooms.end())
+    const auto& seeking = _wantingOpponent[matchup.Type];
+    std::uint64_t number = seeking.empty() ? 0 : *seeking.begin();
+    if (number == 0)
     {
         if (!MakeRoom())
             throw Refusal(ErrorType::ServerOverflow, "The node is full.");
-        room =
-            _rooms.emplace(room, _realm, _timings, matchup, [this](const std::string& id, RoomStateBundleDto ending) {
-                _unconfirmedEndings.insert_or_assign(id, std::move(ending));
-            });
+        number = ++_lastNumber;
+        _rooms.try_emplace(number, _realm, _timings, matchup, [this](const std::string& id, RoomStateBundleDto ending) {
+            _unconfirmedEndings.insert_or_assign(id, std::move(ending));
+        });
     }
-    room->Join(std::move(party), line);
+    _touched.push_back(number);
+    _roomOfPlayer.insert_or_assign(userId, number);
+    _rooms.at(number).Game.Join(std::move(party), line);
 }
 
 void GameNode::Rejoin(const LinePtr& line)
@@ -193,22 +200,36 @@ void GameNode::Leave(const LinePtr& line)
 
 bool GameNode::MakeRoom()
 {
-    _rooms.remove_if([](const Room& room) { return room.IsOver(); });
     if (std::ssize(_rooms) < _maxRooms)
         return true;
     // A room in play never gives way: its players are there, and may have paid to be.
-    const auto waiting = std::ranges::find_if(_rooms, [](const Room& room) { return !room.HasBegun(); });
-    if (waiting == _rooms.end())
+    if (_waiting.empty())
         return false;
-    waiting->GiveWay();
-    _rooms.erase(waiting);
+    const std::uint64_t oldest = *_waiting.begin();
+    _rooms.at(oldest).Game.GiveWay();
+    Remove(oldest);
     return true;
 }
 
 Room* GameNode::FindRoom(const std::string& userId)
 {
-    const auto room = std::ranges::find_if(_rooms, [&](const Room& each) { return each.LineOf(userId) != nullptr; });
-    return room == _rooms.end() ? nullptr : &*room;
+    const auto number = _roomOfPlayer.find(userId);
+    if (number == _roomOfPlayer.end())
+        return nullptr;
+    const auto filed = _rooms.find(number->second);
+    if (filed == _rooms.end() || !filed->second.Game.LineOf(userId))
+        return nullptr;
+    _touched.push_back(filed->first);
+    return &filed->second.Game;
+}
+
+const Room* GameNode::Lookup(const std::string& userId) const
+{
+    const auto number = _roomOfPlayer.find(userId);
+    if (number == _roomOfPlayer.end())
+        return nullptr;
+    const auto filed = _rooms.find(number->second);
+    return filed == _rooms.end() || !filed->second.Game.LineOf(userId) ? nullptr : &filed->second.Game;
 }
 
 Room& GameNode::RoomOf(const LinePtr& line)
@@ -217,6 +238,72 @@ Room& GameNode::RoomOf(const LinePtr& line)
     if (!room || room->LineOf(line->UserId) != line)
         throw Refusal(ErrorType::PlayerNotInRoom, "You are not in a room.");
     return *room;
+}
+
+void GameNode::RefileTouched()
+{
+    for (const std::uint64_t number : std::exchange(_touched, {}))
+        Refile(number);
+}
+
+void GameNode::Refile(std::uint64_t number)
+{
+    const auto found = _rooms.find(number);
+    if (found == _rooms.end())
+        return;
+    Filed& filed = found->second;
+    const Room& room = filed.Game;
+    if (room.IsOver())
+        return Remove(number);
+
+    if (const bool hasBegun = room.HasBegun(); hasBegun != filed.HasBegun)
+    {
+        filed.HasBegun = hasBegun;
+        _inPlay += hasBegun ? 1 : -1;
+    }
+    if (filed.HasBegun)
+        _waiting.erase(number);
+    else
+        _waiting.insert(number);
+
+    if (const bool wantsOpponent = room.WantsOpponent(); wantsOpponent != filed.WantsOpponent)
+    {
+        filed.WantsOpponent = wantsOpponent;
+        if (wantsOpponent)
+            _wantingOpponent[room.Type()].insert(number);
+        else
+            _wantingOpponent[room.Type()].erase(number);
+    }
+
+    const DateTime due = room.Deadline();
+    if (filed.Due != due)
+    {
+        if (filed.Due)
+            _deadlines.erase({*filed.Due, number});
+        filed.Due = due;
+        _deadlines.emplace(due, number);
+    }
+}
+
+void GameNode::Remove(std::uint64_t number)
+{
+    const auto found = _rooms.find(number);
+    if (found == _rooms.end())
+        return;
+    const Filed& filed = found->second;
+    if (filed.Due)
+        _deadlines.erase({*filed.Due, number});
+    if (filed.HasBegun)
+        --_inPlay;
+    _waiting.erase(number);
+    if (filed.WantsOpponent)
+        _wantingOpponent[filed.Game.Type()].erase(number);
+    for (const std::string& userId : filed.Game.PlayerIds())
+    {
+        if (const auto seat = _roomOfPlayer.find(userId); seat != _roomOfPlayer.end() && seat->second == number)
+            _roomOfPlayer.erase(seat);
+    }
+    _rooms.erase(found);
 }
 
 } // namespace Brackenvow::StandIn

@@ -2,8 +2,9 @@
 
 #include "stand-in/node/Room.h"
 
-#include <list>
 #include <map>
+#include <set>
+#include <unordered_map>
 
 namespace Brackenvow::StandIn
 {
@@ -43,15 +44,46 @@ private:
     /// way if need be.
     bool MakeRoom();
 
+    /// The room in which that player has a seat, if any, to be filed again once the call has done with it.
     Room* FindRoom(const std::string& userId);
+    const Room* Lookup(const std::string& userId) const;
     /// The room that was joined on this very connection. Throws a Refusal if there is none.
     Room& RoomOf(const LinePtr& line);
+
+    /// Brings the indexes up to date with the rooms that the call has changed, and lets go of those that are over.
+    void RefileTouched();
+    void Refile(std::uint64_t number);
+    void Remove(std::uint64_t number);
+
+    /// A room with what the indexes last knew of it, so that each can be taken out again.
+    struct Filed
+    {
+        template <class... Arguments>
+        explicit Filed(Arguments&&... arguments) : Game(std::forward<Arguments>(arguments)...)
+        {}
+
+        Room Game;
+        std::optional<DateTime> Due;
+        bool HasBegun = false;
+        bool WantsOpponent = false;
+    };
 
     Realm& _realm;
     const Timings _timings;
     const int _maxRooms;
-    /// Oldest first.
-    std::list<Room> _rooms;
+    /// By number, in the order they were made; a room leaves as soon as it is over.
+    std::map<std::uint64_t, Filed> _rooms;
+    std::uint64_t _lastNumber = 0;
+    /// The room that each player last joined; it may since have let them go.
+    std::unordered_map<std::string, std::uint64_t> _roomOfPlayer;
+    /// Every room's next deadline, soonest first, so that a pass looks only at what is due.
+    std::set<std::pair<DateTime, std::uint64_t>> _deadlines;
+    /// Rooms whose players have not all been ready, oldest first: the ones that give way on a full node.
+    std::set<std::uint64_t> _waiting;
+    std::map<GameRoomType, std::set<std::uint64_t>> _wantingOpponent;
+    int _inPlay = 0;
+    /// Rooms that the call under way has found or made.
+    std::vector<std::uint64_t> _touched;
     /// By user, for when they rejoin. Any ending may have been missed until its player hangs up in good order.
     std::map<std::string, RoomStateBundleDto> _unconfirmedEndings;
 };

@@ -28,9 +28,9 @@ std::vector<CreatureRow> DailyEnemies(const DailyMissionRow& mission, int accoun
 }
 
 /// A party such as another player might bring: as many starters, grown to the same levels.
-std::vector<CreatureRow> Peers(Realm& realm, const Party& player)
+std::vector<CreatureRow> Peers(Realm& realm, const RoomPlayerSnapshotDto& player)
 {
-    const auto& theirs = player.Snapshot.Creatures;
+    const auto& theirs = player.Creatures;
     std::vector<CreatureRow> peers = DrawSome(realm.Content.Starters, theirs.size(), realm.Random);
     for (std::size_t i = 0; i < peers.size(); ++i)
     {
@@ -93,7 +93,7 @@ void PayEntry(const Realm& realm, const Matchup& matchup, Account& account)
         throw Refusal(ErrorType::RoomNotCreated, *problem);
 }
 
-Party MakeOpponent(Realm& realm, const Matchup& matchup, const Party& player)
+Party MakeOpponent(Realm& realm, const Matchup& matchup, const RoomPlayerSnapshotDto& player)
 {
     Party opponent = NewParty("computer", "Computer", realm.Time.UtcNow());
     const auto field = [&](const std::vector<CreatureRow>& creatures, BotDifficulty difficulty) {
@@ -105,7 +105,7 @@ Party MakeOpponent(Realm& realm, const Matchup& matchup, const Party& player)
     if (matchup.Mission)
         field(matchup.Mission->Enemies, matchup.Mission->Difficulty);
     else if (matchup.DailyMission)
-        field(DailyEnemies(*matchup.DailyMission, realm.Accounts.Load(player.Snapshot.UserId).Statistic.Level),
+        field(DailyEnemies(*matchup.DailyMission, realm.Accounts.Load(player.UserId).Statistic.Level),
               matchup.DailyMission->Difficulty);
     else if (matchup.Type == GameRoomType::Tutorial)
         field(realm.Content.Tutorial.EnemyCreatures, BotDifficulty::Easy);

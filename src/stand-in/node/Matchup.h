@@ -27,6 +27,6 @@ Party Admit(Realm& realm, const Matchup& matchup, const std::string& accountId, 
 void PayEntry(const Realm& realm, const Matchup& matchup, Account& account);
 
 /// The computer's side against `player`.
-Party MakeOpponent(Realm& realm, const Matchup& matchup, const Party& player);
+Party MakeOpponent(Realm& realm, const Matchup& matchup, const RoomPlayerSnapshotDto& player);
 
 } // namespace Brackenvow::StandIn

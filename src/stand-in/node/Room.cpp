@@ -45,6 +45,14 @@ LinePtr Room::LineOf(const std::string& userId) const
     return seat == _seats.end() ? nullptr : seat->Person;
 }
 
+std::vector<std::string> Room::PlayerIds() const
+{
+    std::vector<std::string> ids;
+    for (const Seat& seat : _seats)
+        ids.push_back(seat.UserId());
+    return ids;
+}
+
 RoomCurrentDto Room::Describe(const std::string& userId) const
 {
     using enum PlayerState;
@@ -56,14 +64,14 @@ RoomCurrentDto Room::Describe(const std::string& userId) const
 
 void Room::Join(Party party, LinePtr line)
 {
-    _battle.Join(party);
-    _seats.push_back({std::move(party), line, /*IsReady=*/!line});
+    _seats.push_back({party.State, party.Computer, line, /*IsReady=*/!line});
+    _battle.Join(std::move(party));
     _lastJoin = _realm.Time.UtcNow();
     if (line)
         line->SendCurrentRoom(Describe(line->UserId));
 
     if (WantsOpponent() && !_matchup.IsBetweenPlayers())
-        return Join(MakeOpponent(_realm, _matchup, _seats.front().Side), nullptr);
+        return Join(MakeOpponent(_realm, _matchup, FirstComer()), nullptr);
     Broadcast(WholeState(RoomStateEventType::UserJoined));
     BeginIfReady();
 }
@@ -152,7 +160,7 @@ DateTime Room::Deadline() const
         return _absence->Since + _timings.ReconnectGrace;
     if (!HasBegun())
         return _lastJoin + (WantsOpponent() ? _timings.OpponentSearch : _timings.GettingReady);
-    if (ForwardSeat().Side.Computer)
+    if (ForwardSeat().Computer)
         return _computerMovesAt;
 
     const bool wasInactive = _battle.Rules().ForwardPlayerRef()->InactiveTurns() > 0;
@@ -165,9 +173,9 @@ void Room::OnDeadline()
     if (_absence)
         return GiveUpOnAbsentee();
     if (WantsOpponent())
-        return Join(MakeOpponent(_realm, _matchup, _seats.front().Side), nullptr);
+        return Join(MakeOpponent(_realm, _matchup, FirstComer()), nullptr);
     if (HasBegun())
-        return ForwardSeat().Side.Computer ? PlayComputer() : OnTurnTimeOut();
+        return ForwardSeat().Computer ? PlayComputer() : OnTurnTimeOut();
 
     for (Seat& seat : _seats)
     {
@@ -210,6 +218,11 @@ Room::Seat& Room::SeatOf(const std::string& userId)
     return *std::ranges::find(_seats, userId, &Seat::UserId);
 }
 
+const RoomPlayerSnapshotDto& Room::FirstComer() const
+{
+    return *FindPlayer(_battle.Rules(), _seats.front().UserId())->Snapshot();
+}
+
 const Room::Seat& Room::ForwardSeat() const
 {
     const std::string& userId = _battle.Rules().State()->ForwardPlayerId;
@@ -220,7 +233,7 @@ const Room::Seat& Room::ForwardSeat() const
 void Room::Vacate(Seat& seat)
 {
     std::exchange(seat.Person, nullptr)->SendCurrentRoom(std::nullopt);
-    seat.Side.Computer = BotDifficulty::Normal;
+    seat.Computer = BotDifficulty::Normal;
     seat.IsReady = true;
 }
 
@@ -256,7 +269,7 @@ bool Room::CollectFees()
 void Room::PlayComputer()
 {
     const Seat& seat = ForwardSeat();
-    if (const auto cast = ChooseCast(_battle.Rules(), *seat.Side.Computer, _random))
+    if (const auto cast = ChooseCast(_battle.Rules(), *seat.Computer, _random))
         Cast(seat.UserId(), *cast);
     else
         PassTurn(seat.UserId());
@@ -344,7 +357,7 @@ RoomStateActionRecieveReward Room::SettleSeat(const Seat& seat, Outcome outcome)
 {
     // One who went away loses with the wounds of that moment.
     const bool isAway = _absence && _absence->UserId == seat.UserId();
-    return Settle(_realm, _matchup, outcome, seat.Side.State,
+    return Settle(_realm, _matchup, outcome, seat.Entry,
                   isAway ? _absence->Side : CaptureState(*FindPlayer(_battle.Rules(), seat.UserId())));
 }
 

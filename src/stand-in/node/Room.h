@@ -27,6 +27,8 @@ public:
 
     /// The connection on which that player last joined; null if they are not in this room.
     LinePtr LineOf(const std::string& userId) const;
+    /// Everyone who has had a seat, the computer too.
+    std::vector<std::string> PlayerIds() const;
     RoomCurrentDto Describe(const std::string& userId) const;
     std::shared_ptr<const RoomStateDto> Capture() const { return _battle.Capture(); }
 
@@ -56,11 +58,15 @@ public:
 private:
     void SendAway(ErrorType type, const std::string& reason);
 
+    /// The side's creatures are the battle's; a seat keeps only what it must settle against.
     struct Seat
     {
-        const std::string& UserId() const { return Side.Snapshot.UserId; }
+        const std::string& UserId() const { return Entry.UserId; }
 
-        Party Side;
+        /// As the side came in.
+        RoomPlayerStateDto Entry;
+        /// How well the computer plays this side; none for a person's.
+        std::optional<BotDifficulty> Computer;
         /// Null for the computer, and once the player is out.
         LinePtr Person;
         bool IsReady = false;
@@ -76,6 +82,7 @@ private:
 
     Seat& SeatOf(const std::string& userId);
     const Seat& ForwardSeat() const;
+    const RoomPlayerSnapshotDto& FirstComer() const;
 
     void Vacate(Seat& seat);
     void BeginIfReady();
