@@ -304,7 +304,9 @@ TEST_F(HubIntake, ANewConnectionTakesThePlaceOfTheOneQuietLongest)
 
     HandMadeHub again(host, Heard, "again", player);
     ASSERT_TRUE(Heard.Await("again: room:current"));
-    ASSERT_TRUE(Heard.Await("b: gone"));
+    // Whichever gives way, so that cutting the wrong one fails at once.
+    ASSERT_TRUE(Eventually([&] { return Heard.Count("a: gone") + Heard.Count("b: gone") > 0; }));
+    ASSERT_EQ(Heard.Count("a: gone"), 0);
     EXPECT_EQ(Heard.Count("b: closed Another connection of this account has taken its place."), 1);
     expectAnswered(a, "a");
     expectAnswered(again, "again");

@@ -658,6 +658,25 @@ TEST_F(FullNode, EachRoomClosesAtItsOwnDeadlineAndFreesItsSlot)
     }
 }
 
+/// A battle that never loads does not hold its room for good, even on a node with room to spare: its player is sent
+/// away once the wait for getting ready is over, and not before.
+TEST_F(FullNode, AMissionWhosePlayerNeverReportsReadyIsGivenBackAtTheDeadline)
+{
+    const TimeSpan deadline = Timings().GettingReady;
+    // Room for a slow device's first load, and for the game's reconnection schedule if its link drops meanwhile.
+    ASSERT_GE(deadline, 1min);
+    TestPlayer& ann = Join("ann");
+    ann.Await([&] { return ann.Room() != nullptr; });
+
+    Host.Advance(deadline - 1s);
+    ann.Drain();
+    EXPECT_FALSE(IsDismissed(ann));
+    EXPECT_NE(Host.Server().RoomStateOf(ann.Id()), nullptr);
+    Host.Advance(1s);
+    ann.Await([&] { return IsDismissed(ann); });
+    EXPECT_EQ(Host.Server().RoomStateOf(ann.Id()), nullptr);
+}
+
 /// Against the computer, which moves at once.
 class Settling : public testing::Test
 {
