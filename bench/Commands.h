@@ -26,7 +26,8 @@ void HubFlood(Arguments arguments);
 
 /// Has one guest attack the stand-in from loopback, in one of several ways (held-hubs, half-sent, unread, busy-hubs,
 /// large-records, unfinished-records, half-sent-bodies, hub-table), for as long as newcomers sign in one after another
-/// for 15 seconds: how many of them are served, how fast, and the memory.
+/// for 15 seconds: how many of them are served, how fast, and the memory. A second argument sets how many connections
+/// the guest opens; those that come two to an account take as many accounts as they need.
 void Guest(Arguments arguments);
 /// What `guest rooms` and `guest rooms-again` run: 2,100 accounts that each start a mission and never report ready,
 /// and that start again whenever they are sent away if `startsAgain`, beside newcomers who each start one for 15

@@ -384,10 +384,21 @@ void Guest(Arguments arguments)
     Net::ReturnLargeFreedMemory();
     if (arguments[0] == "rooms" || arguments[0] == "rooms-again")
         return GuestRooms(arguments[0] == "rooms-again");
-    const auto attack = std::ranges::find(Attacks, arguments[0], &AttackKind::Name);
-    if (attack == std::end(Attacks))
+    const auto kind = std::ranges::find(Attacks, arguments[0], &AttackKind::Name);
+    if (kind == std::end(Attacks))
         throw std::invalid_argument("guest takes held-hubs, half-sent, unread, busy-hubs, large-records, "
                                     "unfinished-records, half-sent-bodies, hub-table, rooms or rooms-again.");
+    AttackKind sized = *kind;
+    if (arguments.size() > 1)
+    {
+        // Two to an account, as the attack has them.
+        sized.Connections = std::stoul(arguments[1]);
+        if (sized.Connections == 0 || sized.Connections > 4200)
+            throw std::invalid_argument("guest takes from 1 to 4,200 connections.");
+        if (sized.Accounts > 1)
+            sized.Accounts = (sized.Connections + 1) / 2;
+    }
+    const AttackKind* const attack = &sized;
 
     SteppedClock time;
     TestBackend host(time);

@@ -25,8 +25,8 @@ const struct
     {"payload", "FILE", 1, 1, Bench::Payload},
     {"guest",
      "held-hubs|half-sent|unread|busy-hubs|large-records|unfinished-records|half-sent-bodies|hub-table|"
-     "rooms|rooms-again",
-     1, 1, Bench::Guest},
+     "rooms|rooms-again [CONNECTIONS]",
+     1, 2, Bench::Guest},
 };
 
 } // namespace

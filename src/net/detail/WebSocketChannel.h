@@ -29,8 +29,8 @@ using IoHandler = std::function<void(beast::error_code, std::size_t)>;
 using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
 
 /// Told, on the channel's thread, the room that the channel holds for what it has read of a message so far, and what
-/// its handlers say of their input.
-using ActivityReport = std::function<void(std::size_t receivedBytes, const WebSocketActivity&)>;
+/// its handlers say of their input. False if the connection has been cut for it, which the channel then does at once.
+using ActivityReport = std::function<bool(std::size_t receivedBytes, const WebSocketActivity&)>;
 
 /// What the buffer of messages may keep of its room once a message has been handed on.
 constexpr std::size_t KeptMessageBytes = 16 << 10;
@@ -61,6 +61,12 @@ public:
 
     void Close() override { Post(&WebSocket::Close); }
     void Abort() override { Post(&WebSocket::Abort); }
+    /// Aborts at once, so that the channel reads nothing more. Only on the thread that runs its context.
+    void AbortHere()
+    {
+        if (const auto channel = _channel.lock())
+            channel->Abort();
+    }
 
 private:
     void Post(std::function<void(WebSocket&)> action, std::function<void()> orElse = [] {})
@@ -98,9 +104,9 @@ public:
     using Stream = beast::websocket::stream<Transport, /*deflateSupported=*/false>;
 
     /// Takes over a stream whose opening handshake is done.
-    static std::shared_ptr<WebSocket> Open(const std::shared_ptr<asio::io_context>& io, Stream stream,
-                                           const WebSocketLimits& limits, WebSocketHandlers handlers,
-                                           ActivityReport report = {})
+    static std::shared_ptr<WebSocketProxy> Open(const std::shared_ptr<asio::io_context>& io, Stream stream,
+                                                const WebSocketLimits& limits, WebSocketHandlers handlers,
+                                                ActivityReport report = {})
     {
         const auto channel = std::make_shared<WebSocketChannel>(std::move(stream), limits, std::move(handlers));
         channel->_report = std::move(report);
@@ -176,6 +182,7 @@ private:
                                         return self->Finish(error);
                                     if (!self->_stream.is_message_done())
                                     {
+                                        self->MakeRoom();
                                         self->Report();
                                         return self->Read();
                                     }
@@ -190,6 +197,15 @@ private:
                                 }));
     }
 
+    /// Grows the buffer for the next piece here, as the read would, so that its room is told before it is filled.
+    void MakeRoom()
+    {
+        if (_received.capacity() - _received.size() >= ReadPieceBytes)
+            return;
+        // At least twice the room it has, so that the read needs no more and reserving grows it no further.
+        _received.reserve(std::max(2 * _received.capacity(), _received.size() + ReadPieceBytes));
+    }
+
     void Report()
     {
         if (!_report || _isClosing)
@@ -197,7 +213,8 @@ private:
         WebSocketActivity activity;
         if (_handlers.Activity && !Log::Guard([&] { activity = _handlers.Activity(); }))
             return Cut("A handler of the connection failed.");
-        _report(_received.capacity(), activity);
+        if (!_report(_received.capacity(), activity))
+            Cut("The connection was aborted.");
     }
 
     /// Reads again once the handlers have done what the last message brought, a share at a time.

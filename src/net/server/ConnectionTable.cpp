@@ -31,7 +31,14 @@ void ConnectionTable::Remove(Id id)
 {
     const auto entry = _entries.find(id);
     if (entry == _entries.end())
+    {
+        if (const auto fading = _fading.find(id); fading != _fading.end())
+        {
+            _fadingBytes -= fading->second;
+            _fading.erase(fading);
+        }
         return;
+    }
 
     SetStanding(id, std::nullopt);
     SetDeadline(id, std::nullopt);
@@ -110,12 +117,16 @@ void ConnectionTable::Hold(Id id, std::size_t bytes)
     if (entry == _entries.end())
         return;
 
+    const bool grows = bytes > entry->second.Held;
     _holders.erase({entry->second.Held, id});
     _held = _held - entry->second.Held + bytes;
     entry->second.Held = bytes;
     if (bytes > 0)
         _holders.emplace(bytes, id);
-    while (HeldBytes() > _limits.HeldBytes && !_holders.empty())
+    // Only growth crosses the bound, and each step of it costs one connection at most: what those cut before still
+    // hold is freed soon whatever is cut now, and cutting more would reach those that hold little. That may take as
+    // much again before it stops others growing.
+    if (grows && (HeldBytes() > _limits.HeldBytes || HeldBytes() + _fadingBytes > 2 * _limits.HeldBytes))
         Cut(_holders.begin()->second);
 }
 
@@ -170,7 +181,13 @@ void ConnectionTable::Cut(Id id)
 {
     const auto entry = _entries.find(id);
     const std::function<void()> cut = std::move(entry->second.Cut);
+    const std::size_t held = entry->second.Held;
     Remove(id);
+    if (held > 0)
+    {
+        _fading.emplace(id, held);
+        _fadingBytes += held;
+    }
     if (cut)
         cut();
 }

@@ -65,7 +65,9 @@ public:
     /// if a newcomer must be refused for want of one. Without an address, only the total bounds it.
     bool MakeRoom(const std::optional<std::string>& address);
 
-    /// `cut` ends the connection at once. It is called only after the table has forgotten the connection.
+    /// `cut` ends the connection at once. It is called only after the table has forgotten the connection, but for what
+    /// it held of what it had read: that is still in memory until the connection is removed, when its owner has let it
+    /// go, and counts towards twice the bound until then.
     Id Add(std::optional<std::string> address, std::function<void()> cut);
     /// What is not there is left alone.
     void Remove(Id id);
@@ -79,8 +81,9 @@ public:
     /// What the connection's answer holds that is its own, until it has been sent. Past the bound in all, the others
     /// whose answers have stalled longest are cut until it holds again, or until none is left to cut.
     void Pin(Id id, std::size_t bytes);
-    /// What the connection has read and not yet worked off. Past the bound in all, those that hold the most are cut
-    /// until it holds again, this one too if it is among them.
+    /// What the connection has read and not yet worked off. Each time it grows while all are past the bound, or while
+    /// they and what the cut ones still hold are past twice the bound, the one that holds the most is cut, this one if
+    /// it is that one.
     void Hold(Id id, std::size_t bytes);
     void SetDeadline(Id id, std::optional<TimeSpan> deadline);
 
@@ -88,6 +91,8 @@ public:
     void CutOverdue(TimeSpan now);
     void CutAll();
 
+    /// Whether it is still there: not cut, nor removed.
+    bool Has(Id id) const { return _entries.contains(id); }
     std::size_t Count() const { return _entries.size(); }
     std::size_t PinnedBytes() const { return _pinned; }
     std::size_t HeldBytes() const { return _pinned + _held; }
@@ -139,6 +144,10 @@ private:
     std::set<Holding, MostFirst> _holders;
     std::size_t _pinned = 0;
     std::size_t _held = 0;
+    /// Of the connections that have been cut and not yet removed: what they had read, which is freed only as their
+    /// owners let them go.
+    std::unordered_map<Id, std::size_t> _fading;
+    std::size_t _fadingBytes = 0;
     std::optional<TimeSpan> _armed;
     Id _nextId = 0;
 };

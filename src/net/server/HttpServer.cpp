@@ -285,6 +285,7 @@ private:
             if (mayGiveWay)
                 site.Connections.SetStanding(id, {{.Kind = Lull::Quiet, .Since = since}});
             site.Connections.Hold(id, received + activity.HeldBytes);
+            return site.Connections.Has(id);
         };
         handlers.OnClosed = [&site = _site, id = _id,
                              onClosed = std::move(handlers.OnClosed)](std::optional<std::string> error) {
@@ -294,7 +295,8 @@ private:
         };
         const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers),
                                           std::move(report));
-        _site.Connections.SetCut(_id, [socket] { socket->Abort(); });
+        // At once, so that what it holds is freed before the server reads on.
+        _site.Connections.SetCut(_id, [socket] { socket->AbortHere(); });
     }
 
     void Write(HttpResponse response, bool keepAlive)
