@@ -383,7 +383,11 @@ void Guest(Arguments arguments)
     // As the stand-in's own program does.
     Net::ReturnLargeFreedMemory();
     if (arguments[0] == "rooms" || arguments[0] == "rooms-again")
+    {
+        if (arguments.size() > 1)
+            throw std::invalid_argument("The rooms attacks take no count: they fill every room of the node.");
         return GuestRooms(arguments[0] == "rooms-again");
+    }
     const auto kind = std::ranges::find(Attacks, arguments[0], &AttackKind::Name);
     if (kind == std::end(Attacks))
         throw std::invalid_argument("guest takes held-hubs, half-sent, unread, busy-hubs, large-records, "
