@@ -293,6 +293,49 @@ TEST(HttpServerAdmission, BoundsWhatUnfinishedMessagesAndBodiesHoldInAll)
     }
 }
 
+/// What a WebSocket has yet to send counts in the same bound: a peer that reads nothing is cut once the server holds
+/// too much for it, long before its own connection's limit, while one beside it that reads is served.
+TEST(HttpServerAdmission, BoundsWhatWebSocketsHaveYetToSendWithTheRest)
+{
+    constexpr std::size_t Bound = 1 << 20;
+    constexpr std::size_t Piece = 128 << 10;
+    SteppedClock clock;
+    Journal heard;
+    std::atomic<int> opened = 0;
+    HttpServerOptions options{.MaxHeldBytes = Bound, .TimeSource = &clock};
+    options.WebSockets.MaxUnsentBytes = 64 << 20;
+    options.OnUpgrade = [&](const HttpRequest&) -> UpgradeAnswer {
+        const std::string name = std::to_string(opened++);
+        const auto socket = std::make_shared<std::shared_ptr<WebSocket>>();
+        // "N" asks for N pieces at once.
+        return WebSocketHandlers{.OnOpen = [socket](std::shared_ptr<WebSocket> opened) { *socket = std::move(opened); },
+                                 .OnMessage =
+                                     [socket](const std::string& text) {
+                                         for (int i = std::stoi(text); i > 0; --i)
+                                             (*socket)->Send(std::string(Piece, 'p'));
+                                     },
+                                 .OnClosed = [&heard, name](const auto&) { heard.Add(name + " closed"); }};
+    };
+    const HttpServer server(std::move(options));
+
+    Journal read;
+    WebSocketClient reader(WebSocketRequest{.Url = server.Origin()},
+                           {.OnMessage = [&read](const std::string& text) { read.Add(std::to_string(text.size())); }});
+    reader.Send("1");
+    EXPECT_EQ(read.Take(1), Lines{std::to_string(Piece)});
+
+    RawSocket sleeper;
+    sleeper.ConnectAndSend(server.Port(), Upgrade);
+    EXPECT_THAT(sleeper.ReadSome(), StartsWith("HTTP/1.1 101"));
+    // Many times what the kernels' buffers take, and all of it left unread.
+    sleeper.Send(std::string("\x81\x83") + std::string(4, '\0') + "128");
+    EXPECT_EQ(heard.Take(1), Lines{"1 closed"});
+
+    reader.Send("2");
+    EXPECT_EQ(read.Take(2), (Lines{std::to_string(Piece), std::to_string(Piece)}));
+    EXPECT_FALSE(heard.Has("0 closed"));
+}
+
 /// A hub connection whose client sends nothing but keep-alives gives way to a newcomer, the quiet longest first, unless
 /// it is in use.
 TEST(HttpServerAdmission, ANewcomerTakesThePlaceOfTheHubQuietLongestButNotOfOneInUse)

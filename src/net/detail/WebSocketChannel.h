@@ -28,9 +28,10 @@ using IoHandler = std::function<void(beast::error_code, std::size_t)>;
 /// Any thread may touch it.
 using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
 
-/// Told, on the channel's thread, the room that the channel holds for what it has read of a message so far, and what
-/// its handlers say of their input. False if the connection has been cut for it, which the channel then does at once.
-using ActivityReport = std::function<bool(std::size_t receivedBytes, const WebSocketActivity&)>;
+/// Told, on the channel's thread, what the channel holds of its own: the room for what it has read of a message so far
+/// and the messages that it has yet to send; and what its handlers say of their input. False if the connection has been
+/// cut for it, which the channel then does at once.
+using ActivityReport = std::function<bool(std::size_t heldBytes, const WebSocketActivity&)>;
 
 /// What the buffer of messages may keep of its room once a message has been handed on.
 constexpr std::size_t KeptMessageBytes = 16 << 10;
@@ -147,6 +148,7 @@ public:
         _unsent.push_back(std::move(text));
         if (_unsent.size() == 1)
             Write();
+        Report();
     }
 
     void Close() override
@@ -213,7 +215,7 @@ private:
         WebSocketActivity activity;
         if (_handlers.Activity && !Log::Guard([&] { activity = _handlers.Activity(); }))
             return Cut("A handler of the connection failed.");
-        if (!_report(_received.capacity(), activity))
+        if (!_report(_received.capacity() + *_unsentBytes, activity))
             Cut("The connection was aborted.");
     }
 
@@ -240,6 +242,7 @@ private:
 
                                 self->Forget(self->_unsent.front());
                                 self->_unsent.pop_front();
+                                self->Report();
                                 if (!self->_unsent.empty())
                                     self->Write();
                                 else if (self->_isClosing)
@@ -283,9 +286,15 @@ private:
         });
     }
 
+    /// Frees at once what it has yet to send, but for the message being written, which the write still reads.
     void Cut(std::optional<std::string> error)
     {
         _isClosing = true;
+        while (_unsent.size() > 1)
+        {
+            Forget(_unsent.back());
+            _unsent.pop_back();
+        }
         if (!_error)
             _error = std::move(error);
         beast::error_code ignored;

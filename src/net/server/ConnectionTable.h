@@ -15,8 +15,8 @@ namespace Brackenvow::Net
 {
 
 /// The connections of one server: how many there are, and of each peer address; which of them a newcomer may displace;
-/// how much their unsent answers and unfinished requests hold; and when each must end. Its server owns it, and only the
-/// server's thread may call it.
+/// how much their unsent answers and messages and unfinished requests hold; and when each must end. Its server owns it,
+/// and only the server's thread may call it.
 ///
 /// A newcomer may displace a connection that asks nothing of the server now: one that has not sent a whole request, or
 /// whose client does not read its answer, or a WebSocket that has sent nothing but keep-alives lately and is not in
@@ -81,9 +81,9 @@ public:
     /// What the connection's answer holds that is its own, until it has been sent. Past the bound in all, the others
     /// whose answers have stalled longest are cut until it holds again, or until none is left to cut.
     void Pin(Id id, std::size_t bytes);
-    /// What the connection has read and not yet worked off. Each time it grows while all are past the bound, or while
-    /// they and what the cut ones still hold are past twice the bound, the one that holds the most is cut, this one if
-    /// it is that one.
+    /// What the connection has read and not yet worked off, and for a WebSocket what it has yet to send. Each time it
+    /// grows while all are past the bound, or while they and what the cut ones still hold are past twice the bound, the
+    /// one that holds the most is cut, this one if it is that one.
     void Hold(Id id, std::size_t bytes);
     void SetDeadline(Id id, std::optional<TimeSpan> deadline);
 

@@ -276,7 +276,7 @@ private:
             _site.Connections.SetStanding(_id, {{.Kind = Lull::Quiet, .Since = _site.Now()}});
         }
         auto report = [&site = _site, id = _id, mayGiveWay, calls = std::uint64_t{0},
-                       since = _site.Now()](std::size_t received, const WebSocketActivity& activity) mutable {
+                       since = _site.Now()](std::size_t held, const WebSocketActivity& activity) mutable {
             if (activity.Calls != calls)
             {
                 calls = activity.Calls;
@@ -284,7 +284,7 @@ private:
             }
             if (mayGiveWay)
                 site.Connections.SetStanding(id, {{.Kind = Lull::Quiet, .Since = since}});
-            site.Connections.Hold(id, received + activity.HeldBytes);
+            site.Connections.Hold(id, held + activity.HeldBytes);
             return site.Connections.Has(id);
         };
         handlers.OnClosed = [&site = _site, id = _id,
