@@ -119,6 +119,19 @@ Tables Tables::Load(const std::filesystem::path& folder)
                   .DailyMissions = ReadJsonFile<std::vector<DailyMissionRow>>(folder / "daily-missions.json"),
                   .Economy = ReadJsonFile<EconomyTable>(folder / "economy.json", JsonMode::Sparse)};
     CheckAll(tables, folder);
+    for (const AbilityDto& ability : tables.Abilities)
+        tables.AbilityDefinitions.push_back({.Id = ability.Id,
+                                             .Rarity = ability.Rarity,
+                                             .Loops = ability.Loops,
+                                             .FrameVisualId = ability.FrameVisualId,
+                                             .IconVisualId = ability.IconVisualId,
+                                             .DescriptionVisualId = ability.DescriptionVisualId,
+                                             .Name = ability.Name,
+                                             .NameTranslations = ability.NameTranslations,
+                                             .Description = ability.Description,
+                                             .DescriptionTranslations = ability.DescriptionTranslations,
+                                             .CoolDown = ability.CoolDown,
+                                             .Phases = ability.Phases});
     return tables;
 }
 
@@ -141,6 +154,22 @@ std::vector<CreatureAbilityDto> Tables::AbilitiesOf(const CreatureRow& creature)
         const int slot = static_cast<int>(equipped.size());
         if (const AbilityDto* ability = FindAbility(id))
             equipped.push_back({*ability, slot, CreatureAbilityHelper::IsAvailableForUse(creature.Level, slot)});
+    }
+    return equipped;
+}
+
+std::vector<RoomPlayerCreatureAbilitySnapshotDto> Tables::AbilitySnapshotsOf(const CreatureRow& creature) const
+{
+    std::vector<RoomPlayerCreatureAbilitySnapshotDto> equipped;
+    for (const std::string& id : creature.Abilities)
+    {
+        const int slot = static_cast<int>(equipped.size());
+        if (const auto* ability = FindRow(AbilityDefinitions, &RoomPlayerCreatureAbilitySnapshotDto::Id, id))
+        {
+            RoomPlayerCreatureAbilitySnapshotDto& copy = equipped.emplace_back(*ability);
+            copy.Index = slot;
+            copy.IsAvailableForUse = CreatureAbilityHelper::IsAvailableForUse(creature.Level, slot);
+        }
     }
     return equipped;
 }
