@@ -132,7 +132,9 @@ WireType Describe(Tag<SharedValue<T>>)
     return {.Kind = Shape::Value,
             .Name = element.Name,
             .Element = &element,
-            .View = [](const void* value) -> WireType::Elements { return {&**static_cast<const SharedValue<T>*>(value), 1}; },
+            .View = [](const void* value) -> WireType::Elements {
+                return {&**static_cast<const SharedValue<T>*>(value), 1};
+            },
             .Resize = [](void* value, std::size_t) -> void* {
                 const auto body = std::make_shared<T>();
                 *static_cast<SharedValue<T>*>(value) = SharedValue<T>(std::shared_ptr<const T>(body));
