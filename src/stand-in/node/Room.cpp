@@ -375,7 +375,7 @@ RoomStateBundleDto Room::Bundle(RoomStateEventType event) const
 RoomStateBundleDto Room::WholeState(RoomStateEventType event) const
 {
     RoomStateBundleDto bundle = Bundle(event);
-    bundle.Snapshot = std::make_shared<RoomSnapshotDto>(*_battle.Rules().Snapshot());
+    bundle.Snapshot = _battle.Rules().Snapshot();
     return bundle;
 }
 
