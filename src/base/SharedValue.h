@@ -45,18 +45,12 @@ public:
     {}
     explicit SharedValue(std::shared_ptr<const T> body) : _body(body ? std::move(body) : Empty()) {}
 
-    const T& Get() const { return *_body; }
     const T& operator*() const { return *_body; }
     const T* operator->() const { return _body.get(); }
     operator const T&() const { return *_body; }
 
     /// True when both are one body, not merely equal values.
     bool SharesBodyWith(const SharedValue& other) const { return _body == other._body; }
-
-    friend bool operator==(const SharedValue& left, const SharedValue& right)
-    {
-        return left._body == right._body || *left._body == *right._body;
-    }
 
 private:
     static const std::shared_ptr<const T>& Empty()

@@ -56,8 +56,8 @@ struct Tables
     EconomyTable Economy;
     std::vector<AccountLevelInfo> Levels = AccountLevelExperienceHelper::GetInitData();
     std::vector<AccountRankInfo> Ranks = AccountRankHelper::GetInitData();
-    /// Of each ability, in the order of Abilities, what every room holds of it alike. Load makes them from Abilities,
-    /// so tables whose abilities have been edited are loaded again before they make rooms.
+    /// Of each ability, what every room holds of it alike. Load makes them from Abilities, so tables whose abilities
+    /// have been edited are loaded again before they make rooms.
     std::vector<RoomPlayerCreatureAbilitySnapshotDto> AbilityDefinitions;
 };
 
