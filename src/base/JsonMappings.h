@@ -5,6 +5,7 @@
 #include "base/EnumNames.h"
 #include "base/JsonReader.h"
 #include "base/NullableString.h"
+#include "base/SharedValue.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
@@ -104,6 +105,20 @@ struct JsonMapping<std::shared_ptr<T>>
     }
 };
 
+/// Read and written as the value inside.
+template <class T>
+struct JsonMapping<SharedValue<T>>
+{
+    static void Read(const JsonReader& json, SharedValue<T>& value)
+    {
+        T read;
+        JsonMapping<T>::Read(json, read);
+        value = SharedValue<T>(std::move(read));
+    }
+
+    static JsonValue Write(const SharedValue<T>& value) { return JsonMapping<T>::Write(*value); }
+};
+
 namespace JsonDetail
 {
 
@@ -116,6 +131,8 @@ template <class T>
 inline constexpr bool MayBeAbsent = IsSharedPointer<T> || std::same_as<T, NullableString>;
 template <class T>
 inline constexpr bool MayBeAbsent<std::optional<T>> = true;
+template <class T>
+inline constexpr bool MayBeAbsent<SharedValue<T>> = MayBeAbsent<T>;
 
 template <class Range>
 JsonValue WriteItems(const Range& items)

@@ -31,18 +31,18 @@ std::string Quoted(const auto& record)
 /// Player A has the creatures X and Y, and player B has Z; each creature has the ability "bite".
 RoomStateBundleDto Bundle(Type event, float health = 100, GameRoomState state = GameRoomState::InGame)
 {
-    RoomStateBundleDto bundle{
-        .EventType = event, .State = std::make_shared<RoomStateDto>(), .Snapshot = std::make_shared<RoomSnapshotDto>()};
+    RoomStateBundleDto bundle{.EventType = event, .State = std::make_shared<RoomStateDto>()};
+    const auto snapshot = std::make_shared<RoomSnapshotDto>();
+    bundle.Snapshot = snapshot;
     bundle.State->State = state;
     bundle.State->ForwardPlayerId = "A";
     for (const auto& [player, creatures] : {std::pair{"A", Lines{"X", "Y"}}, std::pair{"B", Lines{"Z"}}})
     {
-        bundle.Snapshot->Players.push_back({.UserId = player});
+        snapshot->Players.push_back({.UserId = player});
         bundle.State->Players.push_back({.UserId = player});
         for (const std::string& id : creatures)
         {
-            bundle.Snapshot->Players.back().Creatures.push_back(
-                {.Id = id, .HealthMax = 100, .Abilities = {{.Id = "bite"}}});
+            snapshot->Players.back().Creatures.push_back({.Id = id, .HealthMax = 100, .Abilities = {{.Id = "bite"}}});
             bundle.State->Players.back().Creatures.push_back(
                 {.Id = id, .HealthCurrent = health, .Abilities = {{.Id = "bite"}}});
         }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Brackenvow::StandIn
 {
 
@@ -44,6 +46,48 @@ struct Field : Battle
 
     IGamePlayCreature& operator[](const char* id) { return *FindCreature(Rules(), id); }
 };
+
+TEST(Rooms, ShareWhatTheTablesDefineAndHoldWhatIsTheirOwn)
+{
+    const Ids abilities = {"hot_claws", "cinder_cloak", "chomp", "bonk"};
+    const Field first(abilities, {100, 100, 100, 100, 100, 100});
+    const Field second(abilities, {1, 2, 3, 4, 5, 6});
+
+    const auto equipped = Content().AbilitiesOf({.Level = 9, .Abilities = abilities});
+    // Of every ability, the texts and phases: one body for all the creatures of both rooms.
+    std::set<const void*> bodies;
+    for (const Field* room : {&first, &second})
+    {
+        for (const RoomPlayerSnapshotDto& player : room->Rules().Snapshot()->Players)
+        {
+            for (const RoomPlayerCreatureSnapshotDto& creature : player.Creatures)
+            {
+                ASSERT_EQ(creature.Abilities.size(), abilities.size());
+                for (std::size_t slot = 0; slot < abilities.size(); ++slot)
+                {
+                    const RoomPlayerCreatureAbilitySnapshotDto& ability = creature.Abilities[slot];
+                    const std::vector<AbilityPhaseDto>& phases = ability.Phases;
+                    const StringMap& names = ability.NameTranslations;
+                    const StringMap& descriptions = ability.DescriptionTranslations;
+                    const NullableString& description = ability.Description;
+                    bodies.insert({&phases, &names, &descriptions});
+
+                    // As the backend shows the creature's abilities.
+                    const CreatureAbilityDto& shown = equipped.at(slot);
+                    EXPECT_EQ(ability.Id, shown.Id);
+                    EXPECT_EQ(ability.CoolDown, shown.CoolDown);
+                    EXPECT_EQ(ability.Index, shown.Index);
+                    EXPECT_EQ(ability.IsAvailableForUse, shown.IsAvailableForUse);
+                    EXPECT_EQ(phases.size(), shown.Phases.size());
+                    EXPECT_EQ(names, shown.NameTranslations);
+                    EXPECT_EQ(description, shown.Description);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(bodies.size(), 3 * abilities.size()) << "rooms hold copies of what the tables define";
+    EXPECT_FLOAT_EQ(second.Rules().Players()[1]->Creatures()[2]->HealthCurrent().Value(), 6);
+}
 
 TEST(Targets, AreThoseThatAClientsSelectorsCanSend)
 {

@@ -46,7 +46,7 @@ CreatureTargets ChooseTargets(const Player& player, WorldCreature& caster, const
     for (int loop = 0; loop < ability.Loops(); ++loop)
     {
         std::vector<CreatureList>& phases = targets.emplace_back();
-        for (const AbilityPhaseDto& phase : ability.Snapshot()->Phases)
+        for (const AbilityPhaseDto& phase : *ability.Snapshot()->Phases)
         {
             const auto& selector = GamePlayTargetSelectorHelper::Get(phase.TargetSelectorType);
             CreatureList& chosen = phases.emplace_back();

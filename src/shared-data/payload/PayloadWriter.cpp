@@ -20,7 +20,7 @@ using Shape = WireType::Shape;
 constexpr std::int32_t RootId = 1;
 constexpr std::int32_t LibraryId = 2;
 
-/// A member that is about to be written, with optionals and shared pointers looked through.
+/// A member that is about to be written, with optionals, shared pointers and shared values looked through.
 struct Slot
 {
     std::string_view Name;
@@ -32,6 +32,8 @@ struct Slot
 
 Slot SlotOf(std::string_view name, const WireType& type, const void* value)
 {
+    if (type.Kind == Shape::Value)
+        return SlotOf(name, *type.Element, type.View(value).First);
     if (type.Kind == Shape::NullableText && static_cast<const NullableString*>(value)->IsAbsent())
         return {name, &type};
     if (type.Kind != Shape::Optional && type.Kind != Shape::Shared)

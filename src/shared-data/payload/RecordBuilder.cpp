@@ -54,6 +54,8 @@ public:
             return Build(value, *type.Element, type.Resize(target, 1));
         case Shape::Shared:
             return BuildShared(value, type, target);
+        case Shape::Value:
+            return Build(value, *type.Element, type.Resize(target, 1));
         default:
             return BuildObject(IndexOf(value, type), type, target);
         }
@@ -127,6 +129,8 @@ private:
 
     void BuildNull(const WireType& type, void* target) const
     {
+        if (type.Kind == Shape::Value)
+            return BuildNull(*type.Element, type.Resize(target, 1));
         if (type.Kind == Shape::Primitive || type.Kind == Shape::Enumeration || type.Kind == Shape::Record ||
             type.Kind == Shape::Pair)
             FailToFind(type, "null");

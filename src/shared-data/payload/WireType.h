@@ -31,6 +31,7 @@ struct WireType
         Record,
         Optional,
         Shared,
+        Value, ///< a SharedValue, which travels as the value inside
         List,
         Array,
         Map,
@@ -45,7 +46,7 @@ struct WireType
     bool IsSerializable = true;
     /// Of a record or a pair.
     std::vector<WireMember> Members;
-    /// What an optional, a shared pointer, a list or an array holds; a map's pair.
+    /// What an optional, a shared pointer, a shared value, a list or an array holds; a map's pair.
     const WireType* Element = nullptr;
     /// Of a list or a map: the array inside it, whose value is the container itself.
     std::shared_ptr<const WireType> Items;
@@ -60,7 +61,8 @@ struct WireType
     };
     Elements (*View)(const void* value) = nullptr;
 
-    /// Gives an optional, a list or an array that many new elements, and returns the first.
+    /// Gives an optional, a list or an array that many new elements, and returns the first. Gives a shared value a new
+    /// body of its own to build, and returns it.
     void* (*Resize)(void* value, std::size_t count) = nullptr;
     /// Makes a new element for a shared pointer or a map.
     std::shared_ptr<void> (*NewElement)() = nullptr;

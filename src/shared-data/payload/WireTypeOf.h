@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SharedValue.h"
 #include "shared-data/payload/SharedTypes.h"
 #include "shared-data/payload/TypeNames.h"
 #include "shared-data/payload/WireType.h"
@@ -122,6 +123,23 @@ WireType Describe(Tag<std::shared_ptr<T>>)
                     *static_cast<std::shared_ptr<T>*>(value) = std::static_pointer_cast<Element>(element);
                     return true;
                 }};
+}
+
+template <class T>
+WireType Describe(Tag<SharedValue<T>>)
+{
+    const WireType& element = WireTypeOf<T>();
+    return {.Kind = Shape::Value,
+            .Name = element.Name,
+            .Element = &element,
+            .View = [](const void* value) -> WireType::Elements {
+                return {&**static_cast<const SharedValue<T>*>(value), 1};
+            },
+            .Resize = [](void* value, std::size_t) -> void* {
+                const auto body = std::make_shared<T>();
+                *static_cast<SharedValue<T>*>(value) = SharedValue<T>(std::shared_ptr<const T>(body));
+                return body.get();
+            }};
 }
 
 template <class Container>

@@ -4,6 +4,7 @@
 #include "base/Decimal.h"
 #include "base/NullableString.h"
 #include "base/OrderedMap.h"
+#include "base/SharedValue.h"
 #include "shared-data/records/Enumerations.h"
 
 #include <boost/describe/class.hpp>

@@ -50,7 +50,7 @@ struct RoomStateBundleDto
     RoomStateEventType EventType{};
     std::shared_ptr<RoomStateDto> State;
     std::optional<RoomStateActionDto> ActionRef;
-    std::shared_ptr<RoomSnapshotDto> Snapshot; ///< null when it has not changed
+    std::shared_ptr<const RoomSnapshotDto> Snapshot; ///< null when it has not changed; may be the rules' own
 };
 BRACKENVOW_RECORD(RoomStateBundleDto, "Room.State", (), (EventType, State, ActionRef, Snapshot))
 

@@ -5,6 +5,8 @@
 namespace Brackenvow
 {
 
+/// The texts and phases come from the tables and never change during a game, so every room that holds one ability
+/// shares one body of each.
 struct RoomPlayerCreatureAbilitySnapshotDto
 {
     NullableString Id;
@@ -13,14 +15,14 @@ struct RoomPlayerCreatureAbilitySnapshotDto
     int FrameVisualId = 0;
     int IconVisualId = 0;
     int DescriptionVisualId = 0;
-    NullableString Name;
-    StringMap NameTranslations;
-    NullableString Description;
-    StringMap DescriptionTranslations;
+    SharedValue<NullableString> Name;
+    SharedValue<StringMap> NameTranslations;
+    SharedValue<NullableString> Description;
+    SharedValue<StringMap> DescriptionTranslations;
     int CoolDown = 0; ///< the full rest after a use, in turns
     int Index = 0;
     bool IsAvailableForUse = false;
-    std::vector<AbilityPhaseDto> Phases;
+    SharedValue<std::vector<AbilityPhaseDto>> Phases;
 };
 BRACKENVOW_RECORD(RoomPlayerCreatureAbilitySnapshotDto, "Room.Snapshot", (),
                   (Id, Rarity, Loops, FrameVisualId, IconVisualId, DescriptionVisualId, Name, NameTranslations,

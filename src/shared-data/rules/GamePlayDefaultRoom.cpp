@@ -89,7 +89,7 @@ void GamePlayDefaultRoom::UseCreatureAbility(IGamePlayCreature& caster, const Ca
                                              IGamePlayCreatureAbility& ability, int salt)
 {
     const auto definition = ability.Snapshot();
-    const auto& phases = definition->Phases;
+    const std::vector<AbilityPhaseDto>& phases = *definition->Phases;
     const auto loops = Saturate<std::size_t>(definition->Loops);
     for (std::size_t loop = 0; loop < loops; ++loop)
     {

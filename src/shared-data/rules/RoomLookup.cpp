@@ -52,7 +52,7 @@ EffectorDataPtr FindEffectorData(const TargetList& creatures, const NullableStri
     {
         for (const AbilityPtr& ability : creature->Abilities())
         {
-            for (const AbilityPhaseDto& phase : ability->Snapshot()->Phases)
+            for (const AbilityPhaseDto& phase : *ability->Snapshot()->Phases)
                 phases.push_back(&phase);
         }
     }

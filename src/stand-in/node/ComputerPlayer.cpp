@@ -158,7 +158,7 @@ GameApplyCreatureAbilityDto ToRequest(const IGamePlayRoom& room, const Plan& pla
     CastTargets targets(static_cast<std::size_t>(ability->Loops));
     for (auto& loop : targets)
     {
-        for (const AbilityPhaseDto& phase : ability->Phases)
+        for (const AbilityPhaseDto& phase : *ability->Phases)
         {
             const Targeting targeting(room, phase, *plan.Caster);
             const bool isAimed = loop.empty() && targeting.How == Targeting::Choice::Picked;
@@ -170,7 +170,7 @@ GameApplyCreatureAbilityDto ToRequest(const IGamePlayRoom& room, const Plan& pla
 
 Targeting FirstPhaseOf(const IGamePlayRoom& room, const Plan& plan)
 {
-    return {room, plan.Ability->Snapshot()->Phases.front(), *plan.Caster};
+    return {room, plan.Ability->Snapshot()->Phases->front(), *plan.Caster};
 }
 
 std::vector<Plan> UsefulPlans(const IGamePlayRoom& room, SubtractiveRandom& random)

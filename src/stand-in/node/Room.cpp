@@ -18,7 +18,7 @@ constexpr int SeatCount = 2;
 TimeSpan TimeToShow(const RoomPlayerCreatureAbilitySnapshotDto& ability, const Timings& timings)
 {
     TimeSpan loop{};
-    for (const AbilityPhaseDto& phase : ability.Phases)
+    for (const AbilityPhaseDto& phase : *ability.Phases)
     {
         if (phase.RangeType != AbilityRangeType::None)
             loop += phase.RangeType == AbilityRangeType::Melee ? timings.MeleePhase : timings.RangedPhase;
@@ -375,7 +375,7 @@ RoomStateBundleDto Room::Bundle(RoomStateEventType event) const
 RoomStateBundleDto Room::WholeState(RoomStateEventType event) const
 {
     RoomStateBundleDto bundle = Bundle(event);
-    bundle.Snapshot = std::make_shared<RoomSnapshotDto>(*_battle.Rules().Snapshot());
+    bundle.Snapshot = _battle.Rules().Snapshot();
     return bundle;
 }
 

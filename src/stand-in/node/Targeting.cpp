@@ -107,7 +107,7 @@ TargetList Targeting::Check(const std::vector<std::string>& ids) const
 CastTargets CheckTargets(const IGamePlayRoom& room, IGamePlayCreature& caster, const IGamePlayCreatureAbility& ability,
                          const PhaseTargetIds& ids)
 {
-    const auto& phases = ability.Snapshot()->Phases;
+    const std::vector<AbilityPhaseDto>& phases = *ability.Snapshot()->Phases;
     Require(std::ssize(ids) == ability.Snapshot()->Loops, "A cast needs targets for each of its loops.");
 
     CastTargets targets;

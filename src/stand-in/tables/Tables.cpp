@@ -107,6 +107,21 @@ void CheckAll(const Tables& tables, const std::filesystem::path& folder)
     CheckEconomy(tables, in("economy.json"));
 }
 
+/// What `make` makes of each row that the creature's abilities name, slot by slot, with the slot and whether it is
+/// open. One that has since left the table is skipped.
+template <class Made, class Row>
+std::vector<Made> Equip(const CreatureRow& creature, const std::vector<Row>& rows, auto make)
+{
+    std::vector<Made> equipped;
+    for (const std::string& id : creature.Abilities)
+    {
+        const int slot = static_cast<int>(equipped.size());
+        if (const Row* row = FindRow(rows, &Row::Id, id))
+            equipped.push_back(make(*row, slot, CreatureAbilityHelper::IsAvailableForUse(creature.Level, slot)));
+    }
+    return equipped;
+}
+
 } // namespace
 
 Tables Tables::Load(const std::filesystem::path& folder)
@@ -119,6 +134,19 @@ Tables Tables::Load(const std::filesystem::path& folder)
                   .DailyMissions = ReadJsonFile<std::vector<DailyMissionRow>>(folder / "daily-missions.json"),
                   .Economy = ReadJsonFile<EconomyTable>(folder / "economy.json", JsonMode::Sparse)};
     CheckAll(tables, folder);
+    for (const AbilityDto& ability : tables.Abilities)
+        tables.AbilityDefinitions.push_back({.Id = ability.Id,
+                                             .Rarity = ability.Rarity,
+                                             .Loops = ability.Loops,
+                                             .FrameVisualId = ability.FrameVisualId,
+                                             .IconVisualId = ability.IconVisualId,
+                                             .DescriptionVisualId = ability.DescriptionVisualId,
+                                             .Name = ability.Name,
+                                             .NameTranslations = ability.NameTranslations,
+                                             .Description = ability.Description,
+                                             .DescriptionTranslations = ability.DescriptionTranslations,
+                                             .CoolDown = ability.CoolDown,
+                                             .Phases = ability.Phases});
     return tables;
 }
 
@@ -135,14 +163,19 @@ const DailyMissionRow& Tables::DailyMissionAt(DateTime time) const
 
 std::vector<CreatureAbilityDto> Tables::AbilitiesOf(const CreatureRow& creature) const
 {
-    std::vector<CreatureAbilityDto> equipped;
-    for (const std::string& id : creature.Abilities)
-    {
-        const int slot = static_cast<int>(equipped.size());
-        if (const AbilityDto* ability = FindAbility(id))
-            equipped.push_back({*ability, slot, CreatureAbilityHelper::IsAvailableForUse(creature.Level, slot)});
-    }
-    return equipped;
+    return Equip<CreatureAbilityDto>(
+        creature, Abilities,
+        [](const AbilityDto& ability, int slot, bool isOpen) -> CreatureAbilityDto { return {ability, slot, isOpen}; });
+}
+
+std::vector<RoomPlayerCreatureAbilitySnapshotDto> Tables::AbilitySnapshotsOf(const CreatureRow& creature) const
+{
+    return Equip<RoomPlayerCreatureAbilitySnapshotDto>(
+        creature, AbilityDefinitions, [](RoomPlayerCreatureAbilitySnapshotDto ability, int slot, bool isOpen) {
+            ability.Index = slot;
+            ability.IsAvailableForUse = isOpen;
+            return ability;
+        });
 }
 
 const AccountLevelInfo& Tables::LevelAt(int experience) const

@@ -41,6 +41,8 @@ struct Tables
 
     /// The creature's abilities, slot by slot. One that has since left the table is skipped.
     std::vector<CreatureAbilityDto> AbilitiesOf(const CreatureRow& creature) const;
+    /// The same, as a room holds them: every room shares the texts and phases of each ability.
+    std::vector<RoomPlayerCreatureAbilitySnapshotDto> AbilitySnapshotsOf(const CreatureRow& creature) const;
 
     const AccountLevelInfo& LevelAt(int experience) const;
     const AccountRankInfo& RankAt(int points) const;
@@ -54,6 +56,9 @@ struct Tables
     EconomyTable Economy;
     std::vector<AccountLevelInfo> Levels = AccountLevelExperienceHelper::GetInitData();
     std::vector<AccountRankInfo> Ranks = AccountRankHelper::GetInitData();
+    /// Of each ability, what every room holds of it alike. Load makes them from Abilities, so tables whose abilities
+    /// have been edited are loaded again before they make rooms.
+    std::vector<RoomPlayerCreatureAbilitySnapshotDto> AbilityDefinitions;
 };
 
 } // namespace Brackenvow::StandIn

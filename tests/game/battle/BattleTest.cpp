@@ -85,7 +85,7 @@ void BattleTest::PointAt(const WorldCreature& creature)
 void BattleTest::Release(std::size_t card)
 {
     StartAiming(card);
-    const AbilityPhaseDto phase = App->Get<GameCardHolderUI>().Cards().at(card)->Ability()->Snapshot()->Phases.front();
+    const AbilityPhaseDto phase = App->Get<GameCardHolderUI>().Cards().at(card)->Ability()->Snapshot()->Phases->front();
     const CreatureList all = Runtime().Teams.AllCreatures();
     const auto has = [](UnitOutline role) { return [role](const auto& each) { return RoleOf(*each) == role; }; };
     for (const Handle<WorldCreature>& creature : all)

@@ -115,6 +115,48 @@ TEST(Payload, CarriesWhatNoVectorHolds)
     EXPECT_THROW(ToByteArray(FromJson<DailyMissionEditDto>(R"({"Creatures":[{}]})")), PayloadError);
 }
 
+TEST(Payload, CarriesASharedValueExactlyAsTheValueInside)
+{
+    // Two creatures that know one ability, holding one body of its texts and phases or two equal copies. The effect is
+    // one object either way, as the rules want it.
+    const EffectorDataPtr burn = std::make_shared<AbilityEffectorDataDto>(AbilityEffectorDataDto{.Id = "burn"});
+    const RoomPlayerCreatureAbilitySnapshotDto ability{
+        .Id = "bonk",
+        .Name = NullableString("Bonk"),
+        .NameTranslations = {{"de", "Bums"}, {"fr", "Paf"}},
+        .Phases = {{.StartVfxName = "dust", .EffectorsToApplyAtTargets = {burn}}}};
+    const auto room = [&](bool isShared) {
+        RoomSnapshotDto snapshot{.Players = {{.UserId = "a"}}};
+        for (const char* id : {"a1", "a2"})
+        {
+            RoomPlayerCreatureAbilitySnapshotDto known = ability;
+            if (!isShared)
+            {
+                known.Name = NullableString(*ability.Name);
+                known.NameTranslations = StringMap(*ability.NameTranslations);
+                known.Description = NullableString(*ability.Description);
+                known.Phases = std::vector<AbilityPhaseDto>(*ability.Phases);
+            }
+            snapshot.Players[0].Creatures.push_back({.Id = id, .Abilities = {known}});
+        }
+        return snapshot;
+    };
+    const RoomSnapshotDto shared = room(true);
+    ASSERT_TRUE(shared.Players[0].Creatures[0].Abilities[0].Phases.SharesBodyWith(
+        shared.Players[0].Creatures[1].Abilities[0].Phases));
+
+    const Bytes bytes = ToByteArray(shared);
+    EXPECT_EQ(bytes, ToByteArray(room(false)));
+    const std::optional<RoomSnapshotDto> read = ToObject<RoomSnapshotDto>(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ToJson(*read), ToJson(shared));
+    EXPECT_TRUE(read->Players[0].Creatures[1].Abilities[0].Description->IsAbsent()) << "null stays null";
+    const auto& phase = read->Players[0].Creatures[1].Abilities[0].Phases->at(0);
+    EXPECT_EQ(phase.EffectorsToApplyAtTargets.at(0),
+              read->Players[0].Creatures[0].Abilities[0].Phases->at(0).EffectorsToApplyAtTargets.at(0));
+    EXPECT_EQ(ToJson(FromJson<RoomPlayerCreatureAbilitySnapshotDto>(ToJson(ability))), ToJson(ability));
+}
+
 TEST(Payload, NamesInheritedMembersAndEmptyMapsAsTheServerDoes)
 {
     const auto membersOf = [](const Bytes& payload, std::size_t layout) {

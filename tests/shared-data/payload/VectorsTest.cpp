@@ -116,7 +116,7 @@ TEST(PayloadVectors, ASharedDefinitionStaysOneObject)
     const auto decoded = ToObject<RoomStateBundleDto>(ReadBytes(file));
     for (const auto& bundle : {decoded, ToObject<RoomStateBundleDto>(ToByteArray(decoded.value()))})
     {
-        const AbilityPhaseDto& phase = bundle->Snapshot->Players.at(0).Creatures.at(0).Abilities.at(0).Phases.at(0);
+        const AbilityPhaseDto& phase = bundle->Snapshot->Players.at(0).Creatures.at(0).Abilities.at(0).Phases->at(0);
         EXPECT_EQ(phase.EffectorsToApplyAtTargets.at(0), phase.EffectorsToRemoveFromTargets.at(0));
     }
 }

@@ -169,7 +169,7 @@ std::optional<GameApplyCreatureAbilityDto> TestPlayer::RandomCast(SubtractiveRan
     CastTargets targets(static_cast<std::size_t>(ability->Loops));
     for (auto& loop : targets)
     {
-        for (const AbilityPhaseDto& phase : ability->Phases)
+        for (const AbilityPhaseDto& phase : *ability->Phases)
             loop.push_back(SelectAtRandom(Targeting(*room, phase, *caster), random));
     }
     return {{room->State()->RandomSalt, caster->Snapshot()->Id, StandIn::IdsOf(targets), ability->Id}};

@@ -27,7 +27,7 @@ std::shared_ptr<CreatureAbility> AbilityFactory::Create(const AbilityPtr& data) 
                            .Name = definition->Name,
                            .Description = definition->Description};
     std::vector<AbilityPhase> phases;
-    for (const AbilityPhaseDto& phase : definition->Phases)
+    for (const AbilityPhaseDto& phase : *definition->Phases)
     {
         phases.push_back({.TargetSelector = GetSelector(phase),
                           .Executor = GetExecutor(phase),

@@ -100,8 +100,8 @@ void CreatureAbility::ApplyPhase(std::size_t index, WorldCreature& caster, const
     for (const Handle<WorldCreature>& target : targets)
         creatures.push_back(&*target);
     const SnapshotPtr definition = Snapshot();
-    ApplyApplicators(definition->Phases.at(index), caster, creatures, salt);
-    ApplyEffectors(definition->Phases.at(index), caster, creatures, salt);
+    ApplyApplicators(definition->Phases->at(index), caster, creatures, salt);
+    ApplyEffectors(definition->Phases->at(index), caster, creatures, salt);
 
     caster.HideDroppedEffectors();
     for (const Handle<WorldCreature>& target : targets)

@@ -31,7 +31,7 @@ void CastGuideUI::ShowFor(const CreatureAbility* ability)
 {
     if (!ability)
         return _parts.View->InstantHide();
-    _parts.Prompt->SetStringReference(PromptFor(ability->Snapshot()->Phases.front()));
+    _parts.Prompt->SetStringReference(PromptFor(ability->Snapshot()->Phases->front()));
     _parts.View->Show();
 }
 
