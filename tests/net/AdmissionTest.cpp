@@ -18,6 +18,7 @@ namespace
 {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using namespace Testing;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -334,6 +335,51 @@ TEST(HttpServerAdmission, BoundsWhatWebSocketsHaveYetToSendWithTheRest)
     reader.Send("2");
     EXPECT_EQ(read.Take(2), (Lines{std::to_string(Piece), std::to_string(Piece)}));
     EXPECT_FALSE(heard.Has("0 closed"));
+}
+
+/// A client's frame of `payload`, masked with a key of zeros: a part of a text message, the first or a later one, or a
+/// ping.
+std::string Fragment(char opcode, bool isLast, const std::string& payload)
+{
+    std::string frame(1, static_cast<char>((isLast ? 0x80 : 0) | opcode));
+    const std::size_t size = payload.size();
+    const int lengthBytes = size < 126 ? 0 : size <= 0xffff ? 2 : 8;
+    frame += static_cast<char>(0x80 | (lengthBytes == 0 ? size : lengthBytes == 2 ? 126 : 127));
+    for (int shift = 8 * (lengthBytes - 1); shift >= 0; shift -= 8)
+        frame += static_cast<char>((size >> shift) & 0xff);
+    return frame + std::string(4, '\0') + payload;
+}
+
+const std::string Ping = Fragment(0x9, true, "");
+
+/// Past the bound, a message that would make its connection hold the most is not read on, so that a peer cannot have
+/// the server read what it would throw away; it goes on once the others give back their room.
+TEST(HttpServerAdmission, AMessageThatWouldHoldTheMostPastTheBoundWaitsForRoom)
+{
+    // The first holds 80 KiB, and the second wants 300 KiB for its whole frame: too much beside the first, enough once
+    // the first's message is whole.
+    constexpr std::size_t Bound = 320 << 10;
+    constexpr std::size_t Second = 300 << 10;
+    SteppedClock clock;
+    Journal sockets;
+    const HttpServer server(Serving(sockets, {.MaxHeldBytes = Bound, .TimeSource = &clock}));
+    RawSocket first;
+    RawSocket second;
+    for (RawSocket* client : {&first, &second})
+    {
+        client->ConnectAndSend(server.Port(), Upgrade);
+        ASSERT_THAT(client->ReadSome(), StartsWith("HTTP/1.1 101"));
+    }
+    // The pong says that all before it has been read.
+    first.Send(Fragment(0x1, false, std::string(40 << 10, 'f')) + Ping);
+    ASSERT_EQ(first.ReadSome(), "\x8a\x00"s);
+
+    second.Send(FrameHead(Second) + std::string(Second - 1, 's'));
+    first.Send(Fragment(0x0, true, "f"));
+    EXPECT_TRUE(Eventually([&] { return sockets.Has(std::string((40 << 10) + 1, 'f')); }));
+    second.Send("s");
+    EXPECT_TRUE(Eventually([&] { return sockets.Has(std::string(Second, 's')); }));
+    EXPECT_FALSE(second.HasEndedAlready());
 }
 
 /// A hub connection whose client sends nothing but keep-alives gives way to a newcomer, the quiet longest first, unless

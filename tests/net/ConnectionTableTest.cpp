@@ -51,5 +51,48 @@ TEST(ConnectionTable, WhatACutConnectionHeldCountsUntilItIsRemoved)
     EXPECT_EQ(table.Count(), 1u);
 }
 
+/// Room for what a connection is about to read: granted within the bound; past it, the one that holds more than the
+/// asker would gives way; otherwise the asker waits, unread, until room comes back in its turn, or until its deadline.
+TEST(ConnectionTable, OneThatWouldHoldTheMostWaitsForRoomAndOneThatWantsLessCutsTheMost)
+{
+    ConnectionTable table({.Total = 8, .PerAddress = 8, .HeldBytes = 100}, [](TimeSpan) {});
+    std::vector<Id> cut;
+    std::vector<Id> granted;
+    const auto add = [&] {
+        const Id id = table.Add(std::nullopt, {});
+        table.SetCut(id, [&cut, id] { cut.push_back(id); });
+        return id;
+    };
+    const auto reserve = [&](Id id, std::size_t more, TimeSpan deadline) {
+        return table.Reserve(id, more, deadline, [&granted, id] { granted.push_back(id); });
+    };
+    const Id big = add();
+    const Id first = add();
+    const Id small = add();
+    const Id last = add();
+    EXPECT_EQ(table.HeldBytes(), 0u);
+    EXPECT_TRUE(reserve(big, 50, TimeSpan(90)));
+    EXPECT_TRUE(reserve(first, 30, TimeSpan(90)));
+
+    // Past the bound, neither has another that holds more than it would: both wait, and nothing is cut.
+    EXPECT_FALSE(reserve(big, 40, TimeSpan(90)));
+    EXPECT_FALSE(reserve(first, 30, TimeSpan(50)));
+    EXPECT_TRUE(reserve(small, 15, TimeSpan(90)));
+    EXPECT_TRUE(cut.empty());
+    EXPECT_EQ(table.HeldBytes(), 95u);
+
+    // One that would hold less than the most has it cut, and the room goes to the first still waiting.
+    EXPECT_TRUE(reserve(small, 10, TimeSpan(90)));
+    EXPECT_THAT(cut, ElementsAre(big));
+    EXPECT_THAT(granted, ElementsAre(first));
+    EXPECT_EQ(table.HeldBytes(), 60u + 25);
+
+    // One that waits past its deadline is cut; one that was granted room keeps no deadline for it.
+    EXPECT_FALSE(reserve(last, 70, TimeSpan(90)));
+    table.CutOverdue(TimeSpan(90));
+    EXPECT_THAT(cut, ElementsAre(big, last));
+    EXPECT_TRUE(table.Has(first));
+}
+
 } // namespace
 } // namespace Brackenvow::Net

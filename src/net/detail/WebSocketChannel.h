@@ -33,6 +33,10 @@ using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
 /// cut for it, which the channel then does at once.
 using ActivityReport = std::function<bool(std::size_t heldBytes, const WebSocketActivity&)>;
 
+/// Asked, on the channel's thread, for room to read `moreBytes` more of a message than the channel holds now. True if
+/// it may read on at once; otherwise it reads nothing more until `granted` is called, unless it is cut first.
+using RoomRequest = std::function<bool(std::size_t moreBytes, std::function<void()> granted)>;
+
 /// What the buffer of messages may keep of its room once a message has been handed on.
 constexpr std::size_t KeptMessageBytes = 16 << 10;
 /// Read at a time, so that what a message holds is known before it is whole.
@@ -107,10 +111,11 @@ public:
     /// Takes over a stream whose opening handshake is done.
     static std::shared_ptr<WebSocketProxy> Open(const std::shared_ptr<asio::io_context>& io, Stream stream,
                                                 const WebSocketLimits& limits, WebSocketHandlers handlers,
-                                                ActivityReport report = {})
+                                                ActivityReport report = {}, RoomRequest askRoom = {})
     {
         const auto channel = std::make_shared<WebSocketChannel>(std::move(stream), limits, std::move(handlers));
         channel->_report = std::move(report);
+        channel->_askRoom = std::move(askRoom);
         const auto proxy = std::make_shared<WebSocketProxy>(io, channel, channel->_unsentBytes, limits.MaxUnsentBytes);
         asio::post(*io, [channel, proxy] {
             channel->Notify(channel->_handlers.OnOpen, proxy);
@@ -175,7 +180,8 @@ private:
             Cut("A handler of the connection failed.");
     }
 
-    /// One read is pending for as long as the connection lasts, so every ending comes through here.
+    /// One read is pending for as long as the connection lasts, or a watch while it waits for room, so every ending
+    /// comes through here.
     void Read()
     {
         _stream.async_read_some(_received, ReadPieceBytes,
@@ -183,11 +189,7 @@ private:
                                     if (error)
                                         return self->Finish(error);
                                     if (!self->_stream.is_message_done())
-                                    {
-                                        self->MakeRoom();
-                                        self->Report();
-                                        return self->Read();
-                                    }
+                                        return self->ReadOn();
 
                                     std::string message = beast::buffers_to_string(self->_received.data());
                                     self->_received.clear();
@@ -199,13 +201,58 @@ private:
                                 }));
     }
 
-    /// Grows the buffer for the next piece here, as the read would, so that its room is told before it is filled.
-    void MakeRoom()
+    /// Grows the buffer for the next piece here, as the read would, so that its room is told before it is filled, and
+    /// asked for first: a message that may not grow waits, unread, rather than be read and thrown away.
+    void ReadOn()
     {
-        if (_received.capacity() - _received.size() >= ReadPieceBytes)
+        Report();
+        // The room that the read would take, and would double the buffer for if it were not there.
+        const std::size_t next = std::min(ReadPieceBytes, _stream.read_size_hint(_received));
+        if (_isClosing || _received.capacity() - _received.size() >= next)
+            return Read();
+        if (!_askRoom)
+        {
+            // At least twice the room it has, so that the read needs no more and reserving grows it no further.
+            return Grow(std::max(2 * _received.capacity(), _received.size() + ReadPieceBytes));
+        }
+        // The rest of the frame at once, so that it asks once a frame, not once a piece of what it was let begin; what
+        // a frame declares is bounded by the largest message. At least twice the room it has, for reserving doubles.
+        const std::size_t room =
+            std::max(2 * _received.capacity(), _received.size() + std::max(next, _stream.read_size_hint(1)));
+        const auto granted = [weak = this->weak_from_this(), executor = _stream.get_executor(), room] {
+            asio::post(executor, [weak, room] {
+                // One that is closing waits on, so that its ending still comes through `Watch`.
+                if (const auto self = weak.lock(); self && self->_isWaiting && !self->_isClosing)
+                {
+                    self->_isWaiting = false;
+                    self->Grow(room);
+                }
+            });
+        };
+        if (_askRoom(room - _received.capacity(), granted))
+            return Grow(room);
+        _isWaiting = true;
+        Watch();
+    }
+
+    void Grow(std::size_t room)
+    {
+        _received.reserve(room);
+        Report();
+        Read();
+    }
+
+    /// While no read is pending, this sees the connection end, so that it still ends through `Finish`.
+    void Watch()
+    {
+        if (std::exchange(_isWatching, true))
             return;
-        // At least twice the room it has, so that the read needs no more and reserving grows it no further.
-        _received.reserve(std::max(2 * _received.capacity(), _received.size() + ReadPieceBytes));
+        beast::get_lowest_layer(_stream).async_wait(asio::socket_base::wait_error,
+                                                    [self = this->shared_from_this()](beast::error_code error) {
+                                                        self->_isWatching = false;
+                                                        if (std::exchange(self->_isWaiting, false))
+                                                            self->Finish(error ? error : asio::error::connection_reset);
+                                                    });
     }
 
     void Report()
@@ -319,6 +366,7 @@ private:
     const WebSocketLimits _limits;
     WebSocketHandlers _handlers;
     ActivityReport _report;
+    RoomRequest _askRoom;
     /// The heartbeat, and later the limit on the close.
     asio::steady_timer _timer{_stream.get_executor()};
     beast::flat_buffer _received;
@@ -326,6 +374,9 @@ private:
     const UnsentCounter _unsentBytes = std::make_shared<std::atomic<std::size_t>>(0);
     beast::websocket::close_code _closeCode = beast::websocket::close_code::normal;
     bool _isClosing = false;
+    /// For room to read on, with no read pending.
+    bool _isWaiting = false;
+    bool _isWatching = false;
     std::optional<std::string> _error;
 };
 

@@ -36,6 +36,7 @@ void ConnectionTable::Remove(Id id)
         {
             _fadingBytes -= fading->second;
             _fading.erase(fading);
+            Grant();
         }
         return;
     }
@@ -45,6 +46,7 @@ void ConnectionTable::Remove(Id id)
     _pinned -= entry->second.Pinned;
     _held -= entry->second.Held;
     _holders.erase({entry->second.Held, id});
+    _waiting.erase(entry->second.Turn);
     if (const auto& address = entry->second.Address)
     {
         const auto peer = _peers.find(*address);
@@ -52,6 +54,7 @@ void ConnectionTable::Remove(Id id)
             _peers.erase(peer);
     }
     _entries.erase(entry);
+    Grant();
 }
 
 void ConnectionTable::SetCut(Id id, std::function<void()> cut)
@@ -100,8 +103,11 @@ void ConnectionTable::Pin(Id id, std::size_t bytes)
     if (entry == _entries.end())
         return;
 
+    const bool shrinks = bytes < entry->second.Pinned;
     _pinned = _pinned - entry->second.Pinned + bytes;
     entry->second.Pinned = bytes;
+    if (shrinks)
+        return Grant();
     auto stalled = _stalled.begin();
     while (HeldBytes() > _limits.HeldBytes && stalled != _stalled.end())
     {
@@ -117,17 +123,72 @@ void ConnectionTable::Hold(Id id, std::size_t bytes)
     if (entry == _entries.end())
         return;
 
-    const bool grows = bytes > entry->second.Held;
-    _holders.erase({entry->second.Held, id});
-    _held = _held - entry->second.Held + bytes;
-    entry->second.Held = bytes;
-    if (bytes > 0)
-        _holders.emplace(bytes, id);
+    const std::size_t before = entry->second.Held;
+    SetHeld(id, entry->second, bytes);
+    if (bytes < before)
+        return Grant();
     // Only growth crosses the bound, and each step of it costs one connection at most: what those cut before still
     // hold is freed soon whatever is cut now, and cutting more would reach those that hold little. That may take as
     // much again before it stops others growing.
-    if (grows && (HeldBytes() > _limits.HeldBytes || HeldBytes() + _fadingBytes > 2 * _limits.HeldBytes))
+    if (bytes > before && !Fits(0))
         Cut(_holders.begin()->second);
+}
+
+bool ConnectionTable::Reserve(Id id, std::size_t more, std::optional<TimeSpan> deadline, std::function<void()> granted)
+{
+    const auto entry = _entries.find(id);
+    if (entry == _entries.end())
+        return false;
+
+    Entry& connection = entry->second;
+    const std::size_t wanted = connection.Held + more;
+    if (!Fits(more))
+    {
+        // Only one that holds more gives way: of two that want as much, cutting either would have the other cut in
+        // its turn when it comes back for the same room.
+        if (_holders.empty() || _holders.begin()->second == id || _holders.begin()->first <= wanted)
+        {
+            connection.Wanted = more;
+            connection.Granted = std::move(granted);
+            connection.Turn = _nextTurn++;
+            _waiting.emplace(connection.Turn, id);
+            SetDeadline(id, deadline);
+            return false;
+        }
+        Cut(_holders.begin()->second);
+    }
+    SetHeld(id, connection, wanted);
+    return true;
+}
+
+bool ConnectionTable::Fits(std::size_t more) const
+{
+    return HeldBytes() + more <= _limits.HeldBytes && HeldBytes() + _fadingBytes + more <= 2 * _limits.HeldBytes;
+}
+
+void ConnectionTable::SetHeld(Id id, Entry& entry, std::size_t bytes)
+{
+    _holders.erase({entry.Held, id});
+    _held = _held - entry.Held + bytes;
+    entry.Held = bytes;
+    if (bytes > 0)
+        _holders.emplace(bytes, id);
+}
+
+void ConnectionTable::Grant()
+{
+    while (!_waiting.empty())
+    {
+        const Id id = _waiting.begin()->second;
+        Entry& connection = _entries.at(id);
+        if (!Fits(connection.Wanted))
+            return;
+        _waiting.erase(_waiting.begin());
+        connection.Turn = 0;
+        SetHeld(id, connection, connection.Held + std::exchange(connection.Wanted, 0));
+        SetDeadline(id, std::nullopt);
+        std::exchange(connection.Granted, {})();
+    }
 }
 
 void ConnectionTable::SetDeadline(Id id, std::optional<TimeSpan> deadline)
@@ -181,13 +242,13 @@ void ConnectionTable::Cut(Id id)
 {
     const auto entry = _entries.find(id);
     const std::function<void()> cut = std::move(entry->second.Cut);
-    const std::size_t held = entry->second.Held;
-    Remove(id);
-    if (held > 0)
+    // Fading before it goes, so that the room it leaves is not granted twice.
+    if (const std::size_t held = entry->second.Held; held > 0)
     {
         _fading.emplace(id, held);
         _fadingBytes += held;
     }
+    Remove(id);
     if (cut)
         cut();
 }

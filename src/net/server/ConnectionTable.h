@@ -85,6 +85,11 @@ public:
     /// grows while all are past the bound, or while they and what the cut ones still hold are past twice the bound, the
     /// one that holds the most is cut, this one if it is that one.
     void Hold(Id id, std::size_t bytes);
+    /// Room for `more` than it holds of what it reads, counted at once if it is granted: within the bound, or past it
+    /// when another holds more than this one would, which is cut for it. Otherwise it is not read on: it waits, cut at
+    /// `deadline`, until the room is there, longest waiting first, and `granted` is told. So a peer cannot have the
+    /// server read what it would throw away, again and again.
+    bool Reserve(Id id, std::size_t more, std::optional<TimeSpan> deadline, std::function<void()> granted);
     void SetDeadline(Id id, std::optional<TimeSpan> deadline);
 
     /// Cuts those whose deadlines are not after `now`, and arms the next deadline.
@@ -120,6 +125,10 @@ private:
         std::optional<TimeSpan> Deadline;
         std::size_t Pinned = 0;
         std::size_t Held = 0;
+        /// While it waits for room: how much, and whom to tell.
+        std::size_t Wanted = 0;
+        std::function<void()> Granted;
+        std::uint64_t Turn = 0;
     };
 
     struct Peer
@@ -133,6 +142,11 @@ private:
     bool Shed(const std::set<Rank>& displaceable);
     void Cut(Id id);
     void Arm();
+    /// Whether `more` of what is read keeps within the bound, and within twice it with what the cut still hold.
+    bool Fits(std::size_t more) const;
+    void SetHeld(Id id, Entry& entry, std::size_t bytes);
+    /// Grants room to those that wait, longest first, for as long as the first fits.
+    void Grant();
 
     const Limits _limits;
     const std::function<void(TimeSpan)> _arm;
@@ -148,6 +162,9 @@ private:
     /// owners let them go.
     std::unordered_map<Id, std::size_t> _fading;
     std::size_t _fadingBytes = 0;
+    /// Those that wait for room, in the order they began.
+    std::map<std::uint64_t, Id> _waiting;
+    std::uint64_t _nextTurn = 1;
     std::optional<TimeSpan> _armed;
     Id _nextId = 0;
 };

@@ -293,8 +293,12 @@ private:
             if (onClosed)
                 onClosed(std::move(error));
         };
+        // A message that waits for room must have it within the time that a request has.
+        auto askRoom = [&site = _site, id = _id](std::size_t more, std::function<void()> granted) {
+            return site.Connections.Reserve(id, more, site.After(site.Options.RequestTimeout), std::move(granted));
+        };
         const auto socket = Channel::Open(_site.Io, std::move(_stream), _site.Options.WebSockets, std::move(handlers),
-                                          std::move(report));
+                                          std::move(report), std::move(askRoom));
         // At once, so that what it holds is freed before the server reads on.
         _site.Connections.SetCut(_id, [socket] { socket->AbortHere(); });
     }
