@@ -44,6 +44,16 @@ public:
         : SharedValue(T(items))
     {}
     explicit SharedValue(std::shared_ptr<const T> body) : _body(body ? std::move(body) : Empty()) {}
+    // A value moved from keeps its body, so that it is never left without one.
+    SharedValue(const SharedValue&) = default;
+    SharedValue(SharedValue&& other) noexcept : _body(other._body) {}
+    SharedValue& operator=(const SharedValue&) = default;
+    SharedValue& operator=(SharedValue&& other) noexcept
+    {
+        _body = other._body;
+        return *this;
+    }
+    ~SharedValue() = default;
 
     const T& operator*() const { return *_body; }
     const T* operator->() const { return _body.get(); }

@@ -18,8 +18,8 @@ public:
     virtual ~WebSocket() = default;
 
     /// Queues one text message. A peer that lets more than `WebSocketLimits::MaxUnsentBytes` pile up unread loses its
-    /// connection, and what was queued for it is freed. On a server, what is queued counts in its bound on what all
-    /// connections hold, too.
+    /// connection, and what was queued for it is freed. On a server, what all its connections have queued is bounded
+    /// too.
     virtual void Send(std::string text) = 0;
 
     /// Sends what is queued, then closes in the orderly way.

@@ -294,30 +294,36 @@ TEST(HttpServerAdmission, BoundsWhatUnfinishedMessagesAndBodiesHoldInAll)
     }
 }
 
-/// What a WebSocket has yet to send counts in the same bound: a peer that reads nothing is cut once the server holds
-/// too much for it, long before its own connection's limit, while one beside it that reads is served.
-TEST(HttpServerAdmission, BoundsWhatWebSocketsHaveYetToSendWithTheRest)
+/// Serves WebSockets that answer "N" with N pieces of `Piece` bytes at once, and writes down which of them closed.
+HttpServerOptions ServingPieces(Journal& closed, std::size_t piece, HttpServerOptions options)
+{
+    options.OnUpgrade = [&closed, piece,
+                         opened = std::make_shared<std::atomic<int>>(0)](const HttpRequest&) -> UpgradeAnswer {
+        const std::string name = std::to_string((*opened)++);
+        const auto socket = std::make_shared<std::shared_ptr<WebSocket>>();
+        return WebSocketHandlers{.OnOpen = [socket](std::shared_ptr<WebSocket> opened) { *socket = std::move(opened); },
+                                 .OnMessage =
+                                     [socket, piece](const std::string& text) {
+                                         for (int i = std::stoi(text); i > 0; --i)
+                                             (*socket)->Send(std::string(piece, 'p'));
+                                     },
+                                 .OnClosed = [&closed, name](const auto&) { closed.Add(name + " closed"); }};
+    };
+    return options;
+}
+
+/// What WebSockets have yet to send is bounded too: a peer that reads nothing is cut once the server holds too much
+/// for it, long before its own connection's limit, while one beside it that reads is served. The queues are bounded
+/// apart from what was read, so that one who is sent much is not cut for what others hold of their messages.
+TEST(HttpServerAdmission, BoundsWhatWebSocketsHaveYetToSendApartFromWhatTheyRead)
 {
     constexpr std::size_t Bound = 1 << 20;
     constexpr std::size_t Piece = 128 << 10;
     SteppedClock clock;
-    Journal heard;
-    std::atomic<int> opened = 0;
+    Journal closed;
     HttpServerOptions options{.MaxHeldBytes = Bound, .TimeSource = &clock};
     options.WebSockets.MaxUnsentBytes = 64 << 20;
-    options.OnUpgrade = [&](const HttpRequest&) -> UpgradeAnswer {
-        const std::string name = std::to_string(opened++);
-        const auto socket = std::make_shared<std::shared_ptr<WebSocket>>();
-        // "N" asks for N pieces at once.
-        return WebSocketHandlers{.OnOpen = [socket](std::shared_ptr<WebSocket> opened) { *socket = std::move(opened); },
-                                 .OnMessage =
-                                     [socket](const std::string& text) {
-                                         for (int i = std::stoi(text); i > 0; --i)
-                                             (*socket)->Send(std::string(Piece, 'p'));
-                                     },
-                                 .OnClosed = [&heard, name](const auto&) { heard.Add(name + " closed"); }};
-    };
-    const HttpServer server(std::move(options));
+    const HttpServer server(ServingPieces(closed, Piece, std::move(options)));
 
     Journal read;
     WebSocketClient reader(WebSocketRequest{.Url = server.Origin()},
@@ -325,16 +331,25 @@ TEST(HttpServerAdmission, BoundsWhatWebSocketsHaveYetToSendWithTheRest)
     reader.Send("1");
     EXPECT_EQ(read.Take(1), Lines{std::to_string(Piece)});
 
+    // Holds room for most of a message that it never ends: less than the reader is about to be sent.
+    RawSocket hog;
+    hog.ConnectAndSend(server.Port(), Upgrade);
+    EXPECT_THAT(hog.ReadSome(), StartsWith("HTTP/1.1 101"));
+    hog.Send(FrameHead(300'000) + std::string(250'000, 'h'));
+    reader.Send("6");
+    EXPECT_EQ(read.Take(6), Lines(6, std::to_string(Piece)));
+
     RawSocket sleeper;
     sleeper.ConnectAndSend(server.Port(), Upgrade);
     EXPECT_THAT(sleeper.ReadSome(), StartsWith("HTTP/1.1 101"));
     // Many times what the kernels' buffers take, and all of it left unread.
     sleeper.Send(std::string("\x81\x83") + std::string(4, '\0') + "128");
-    EXPECT_EQ(heard.Take(1), Lines{"1 closed"});
+    EXPECT_EQ(closed.Take(1), Lines{"2 closed"});
 
     reader.Send("2");
-    EXPECT_EQ(read.Take(2), (Lines{std::to_string(Piece), std::to_string(Piece)}));
-    EXPECT_FALSE(heard.Has("0 closed"));
+    EXPECT_EQ(read.Take(2), Lines(2, std::to_string(Piece)));
+    EXPECT_FALSE(closed.Has("0 closed"));
+    EXPECT_FALSE(hog.HasEndedAlready());
 }
 
 /// A client's frame of `payload`, masked with a key of zeros: a part of a text message, the first or a later one, or a

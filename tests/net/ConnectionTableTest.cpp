@@ -94,5 +94,38 @@ TEST(ConnectionTable, OneThatWouldHoldTheMostWaitsForRoomAndOneThatWantsLessCuts
     EXPECT_TRUE(table.Has(first));
 }
 
+/// The room that a cut leaves goes to those that waited first; one that still does not fit then waits its turn, and
+/// none is ever granted more than the bound could hold.
+TEST(ConnectionTable, RoomThatACutLeavesGoesToThoseWaitingFirstAndNoneIsGrantedPastTheBound)
+{
+    ConnectionTable table({.Total = 8, .PerAddress = 8, .HeldBytes = 100}, [](TimeSpan) {});
+    std::vector<Id> cut;
+    std::vector<Id> granted;
+    const auto add = [&](std::size_t held) {
+        const Id id = table.Add(std::nullopt, {});
+        table.SetCut(id, [&cut, id] { cut.push_back(id); });
+        table.Hold(id, held);
+        return id;
+    };
+    const auto reserve = [&](Id id, std::size_t more) {
+        return table.Reserve(id, more, TimeSpan(90), [&granted, id] { granted.push_back(id); });
+    };
+    const Id most = add(60);
+    const Id asker = add(10);
+    const Id waiting = add(5);
+    EXPECT_FALSE(reserve(waiting, 70));
+
+    EXPECT_FALSE(reserve(asker, 30));
+    EXPECT_THAT(cut, ElementsAre(most));
+    EXPECT_THAT(granted, ElementsAre(waiting));
+    EXPECT_EQ(table.HeldBytes(), 85u);
+
+    // More than the bound itself could ever be granted, and would stand first in line for ever.
+    EXPECT_FALSE(reserve(waiting, 101));
+    EXPECT_THAT(cut, ElementsAre(most, waiting));
+    EXPECT_THAT(granted, ElementsAre(waiting, asker));
+    EXPECT_EQ(table.HeldBytes(), 40u);
+}
+
 } // namespace
 } // namespace Brackenvow::Net

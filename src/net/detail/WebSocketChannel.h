@@ -28,10 +28,11 @@ using IoHandler = std::function<void(beast::error_code, std::size_t)>;
 /// Any thread may touch it.
 using UnsentCounter = std::shared_ptr<std::atomic<std::size_t>>;
 
-/// Told, on the channel's thread, what the channel holds of its own: the room for what it has read of a message so far
+/// Told, on the channel's thread, what the channel holds of its own: the room for what it has read of a message so far,
 /// and the messages that it has yet to send; and what its handlers say of their input. False if the connection has been
 /// cut for it, which the channel then does at once.
-using ActivityReport = std::function<bool(std::size_t heldBytes, const WebSocketActivity&)>;
+using ActivityReport =
+    std::function<bool(std::size_t receivedBytes, std::size_t unsentBytes, const WebSocketActivity&)>;
 
 /// Asked, on the channel's thread, for room to read `moreBytes` more of a message than the channel holds now. True if
 /// it may read on at once; otherwise it reads nothing more until `granted` is called, unless it is cut first.
@@ -220,6 +221,10 @@ private:
         const std::size_t room =
             std::max(2 * _received.capacity(), _received.size() + std::max(next, _stream.read_size_hint(1)));
         const auto granted = [weak = this->weak_from_this(), executor = _stream.get_executor(), room] {
+            // Counted from now, though the buffer grows only when the post runs: a report between must not give the
+            // room back for another to take.
+            if (const auto self = weak.lock())
+                self->_grantedRoom = room;
             asio::post(executor, [weak, room] {
                 // One that is closing waits on, so that its ending still comes through `Watch`.
                 if (const auto self = weak.lock(); self && self->_isWaiting && !self->_isClosing)
@@ -238,11 +243,13 @@ private:
     void Grow(std::size_t room)
     {
         _received.reserve(room);
+        _grantedRoom = 0;
         Report();
         Read();
     }
 
-    /// While no read is pending, this sees the connection end, so that it still ends through `Finish`.
+    /// While no read is pending, this sees the connection fail or be cut, so that it still ends through `Finish`. A
+    /// peer that closes in order is seen when its room is granted, or is cut at the deadline for it.
     void Watch()
     {
         if (std::exchange(_isWatching, true))
@@ -262,7 +269,7 @@ private:
         WebSocketActivity activity;
         if (_handlers.Activity && !Log::Guard([&] { activity = _handlers.Activity(); }))
             return Cut("A handler of the connection failed.");
-        if (!_report(_received.capacity() + *_unsentBytes, activity))
+        if (!_report(std::max(_received.capacity(), _grantedRoom), *_unsentBytes, activity))
             Cut("The connection was aborted.");
     }
 
@@ -315,6 +322,8 @@ private:
             _unsent.pop_back();
         }
         _closeCode = beast::websocket::close_code::policy_error;
+        // Told now, for once it is closing it reports no more.
+        Report();
         Close();
     }
 
@@ -377,6 +386,8 @@ private:
     /// For room to read on, with no read pending.
     bool _isWaiting = false;
     bool _isWatching = false;
+    /// Room granted for a buffer that has yet to grow to it.
+    std::size_t _grantedRoom = 0;
     std::optional<std::string> _error;
 };
 

@@ -46,6 +46,8 @@ void ConnectionTable::Remove(Id id)
     _pinned -= entry->second.Pinned;
     _held -= entry->second.Held;
     _holders.erase({entry->second.Held, id});
+    _queued -= entry->second.Queued;
+    _queues.erase({entry->second.QueuedSince, id});
     _waiting.erase(entry->second.Turn);
     if (const auto& address = entry->second.Address)
     {
@@ -134,6 +136,25 @@ void ConnectionTable::Hold(Id id, std::size_t bytes)
         Cut(_holders.begin()->second);
 }
 
+void ConnectionTable::Queue(Id id, std::size_t bytes, TimeSpan since)
+{
+    const auto entry = _entries.find(id);
+    if (entry == _entries.end())
+        return;
+
+    Entry& connection = entry->second;
+    const bool grows = bytes > connection.Queued;
+    _queues.erase({connection.QueuedSince, id});
+    _queued = _queued - connection.Queued + bytes;
+    connection.Queued = bytes;
+    connection.QueuedSince = since;
+    if (bytes > 0)
+        _queues.emplace(since, id);
+    // A cut connection's queue is freed at once.
+    while (grows && _queued > _limits.HeldBytes && !_queues.empty())
+        Cut(_queues.begin()->second);
+}
+
 bool ConnectionTable::Reserve(Id id, std::size_t more, std::optional<TimeSpan> deadline, std::function<void()> granted)
 {
     const auto entry = _entries.find(id);
@@ -142,11 +163,20 @@ bool ConnectionTable::Reserve(Id id, std::size_t more, std::optional<TimeSpan> d
 
     Entry& connection = entry->second;
     const std::size_t wanted = connection.Held + more;
+    // It could never be granted, and would stand at the head of the line for ever.
+    if (wanted > _limits.HeldBytes)
+    {
+        Cut(id);
+        return false;
+    }
     if (!Fits(more))
     {
         // Only one that holds more gives way: of two that want as much, cutting either would have the other cut in
         // its turn when it comes back for the same room.
-        if (_holders.empty() || _holders.begin()->second == id || _holders.begin()->first <= wanted)
+        if (!_holders.empty() && _holders.begin()->second != id && _holders.begin()->first > wanted)
+            Cut(_holders.begin()->second);
+        // The room that it leaves may have gone to those that waited before, and what it held counts until it is gone.
+        if (!Fits(more))
         {
             connection.Wanted = more;
             connection.Granted = std::move(granted);
@@ -155,7 +185,6 @@ bool ConnectionTable::Reserve(Id id, std::size_t more, std::optional<TimeSpan> d
             SetDeadline(id, deadline);
             return false;
         }
-        Cut(_holders.begin()->second);
     }
     SetHeld(id, connection, wanted);
     return true;

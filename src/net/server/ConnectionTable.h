@@ -31,7 +31,7 @@ public:
         std::size_t Total = 0;
         std::size_t PerAddress = 0;
         /// Of the answers that connections have not yet sent and of what they have read and not yet worked off, all
-        /// told.
+        /// told; and, apart, of what WebSockets have yet to send.
         std::size_t HeldBytes = 0;
     };
 
@@ -81,15 +81,19 @@ public:
     /// What the connection's answer holds that is its own, until it has been sent. Past the bound in all, the others
     /// whose answers have stalled longest are cut until it holds again, or until none is left to cut.
     void Pin(Id id, std::size_t bytes);
-    /// What the connection has read and not yet worked off, and for a WebSocket what it has yet to send. Each time it
-    /// grows while all are past the bound, or while they and what the cut ones still hold are past twice the bound, the
-    /// one that holds the most is cut, this one if it is that one.
+    /// What the connection has read and not yet worked off. Each time it grows while all are past the bound, or while
+    /// they and what the cut ones still hold are past twice the bound, the one that holds the most is cut, this one if
+    /// it is that one.
     void Hold(Id id, std::size_t bytes);
     /// Room for `more` than it holds of what it reads, counted at once if it is granted: within the bound, or past it
     /// when another holds more than this one would, which is cut for it. Otherwise it is not read on: it waits, cut at
     /// `deadline`, until the room is there, longest waiting first, and `granted` is told. So a peer cannot have the
     /// server read what it would throw away, again and again.
     bool Reserve(Id id, std::size_t more, std::optional<TimeSpan> deadline, std::function<void()> granted);
+    /// What a WebSocket has yet to send, queued since `since`: since its queue began, or since its peer last took some
+    /// of it. These are bounded apart, by as much again, so that what some have read never has another cut for what it
+    /// is sent. Past it, those whose queues have waited longest are cut, this one too, until the rest fits.
+    void Queue(Id id, std::size_t bytes, TimeSpan since);
     void SetDeadline(Id id, std::optional<TimeSpan> deadline);
 
     /// Cuts those whose deadlines are not after `now`, and arms the next deadline.
@@ -125,6 +129,8 @@ private:
         std::optional<TimeSpan> Deadline;
         std::size_t Pinned = 0;
         std::size_t Held = 0;
+        std::size_t Queued = 0;
+        TimeSpan QueuedSince{};
         /// While it waits for room: how much, and whom to tell.
         std::size_t Wanted = 0;
         std::function<void()> Granted;
@@ -156,6 +162,8 @@ private:
     std::set<Stamp> _stalled;
     std::set<Stamp> _deadlines;
     std::set<Holding, MostFirst> _holders;
+    std::set<Stamp> _queues;
+    std::size_t _queued = 0;
     std::size_t _pinned = 0;
     std::size_t _held = 0;
     /// Of the connections that have been cut and not yet removed: what they had read, which is freed only as their

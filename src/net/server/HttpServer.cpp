@@ -275,16 +275,22 @@ private:
             _site.Connections.SetInUse(_id, handlers.IsInUse);
             _site.Connections.SetStanding(_id, {{.Kind = Lull::Quiet, .Since = _site.Now()}});
         }
-        auto report = [&site = _site, id = _id, mayGiveWay, calls = std::uint64_t{0},
-                       since = _site.Now()](std::size_t held, const WebSocketActivity& activity) mutable {
+        auto report = [&site = _site, id = _id, mayGiveWay, calls = std::uint64_t{0}, since = _site.Now(),
+                       queued = std::size_t{0}, queuedSince = _site.Now()](std::size_t received, std::size_t unsent,
+                                                                           const WebSocketActivity& activity) mutable {
             if (activity.Calls != calls)
             {
                 calls = activity.Calls;
                 since = site.Now();
             }
+            // A queue has waited since it began, or since its peer last took some of it.
+            if (unsent > 0 && (queued == 0 || unsent < queued))
+                queuedSince = site.Now();
+            queued = unsent;
             if (mayGiveWay)
                 site.Connections.SetStanding(id, {{.Kind = Lull::Quiet, .Since = since}});
-            site.Connections.Hold(id, held + activity.HeldBytes);
+            site.Connections.Hold(id, received + activity.HeldBytes);
+            site.Connections.Queue(id, unsent, queuedSince);
             return site.Connections.Has(id);
         };
         handlers.OnClosed = [&site = _site, id = _id,

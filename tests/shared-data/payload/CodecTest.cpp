@@ -155,6 +155,11 @@ TEST(Payload, CarriesASharedValueExactlyAsTheValueInside)
     EXPECT_EQ(phase.EffectorsToApplyAtTargets.at(0),
               read->Players[0].Creatures[0].Abilities[0].Phases->at(0).EffectorsToApplyAtTargets.at(0));
     EXPECT_EQ(ToJson(FromJson<RoomPlayerCreatureAbilitySnapshotDto>(ToJson(ability))), ToJson(ability));
+
+    // A record that has been moved from still has a body to read.
+    RoomPlayerCreatureAbilitySnapshotDto from = ability;
+    const RoomPlayerCreatureAbilitySnapshotDto to = std::move(from);
+    EXPECT_EQ(from.Phases->size(), to.Phases->size()); // NOLINT(bugprone-use-after-move)
 }
 
 TEST(Payload, NamesInheritedMembersAndEmptyMapsAsTheServerDoes)
