@@ -125,6 +125,29 @@ TEST(ConnectionTable, RoomThatACutLeavesGoesToThoseWaitingFirstAndNoneIsGrantedP
     EXPECT_THAT(cut, ElementsAre(most, waiting));
     EXPECT_THAT(granted, ElementsAre(waiting, asker));
     EXPECT_EQ(table.HeldBytes(), 40u);
+
+    // A cut makes room within the bound only. Past twice the bound with what the cut ones still hold, none is cut
+    // for an asker that the bound itself has room for: it waits until what was cut is gone.
+    ConnectionTable fading({.Total = 8, .PerAddress = 8, .HeldBytes = 100}, [](TimeSpan) {});
+    std::vector<Id> fadingCut;
+    const auto hold = [&](std::size_t held) {
+        const Id id = fading.Add(std::nullopt, {});
+        fading.SetCut(id, [&fadingCut, id] { fadingCut.push_back(id); });
+        fading.Hold(id, held);
+        return id;
+    };
+    const Id gone = hold(95);
+    hold(5);
+    const Id alsoGone = hold(50);
+    const Id large = hold(40);
+    hold(10);
+    ASSERT_THAT(fadingCut, ElementsAre(gone, alsoGone));
+    bool isGranted = false;
+    EXPECT_FALSE(fading.Reserve(hold(0), 10, TimeSpan(90), [&] { isGranted = true; }));
+    EXPECT_THAT(fadingCut, ElementsAre(gone, alsoGone));
+    fading.Remove(gone);
+    EXPECT_TRUE(isGranted);
+    EXPECT_TRUE(fading.Has(large));
 }
 
 } // namespace

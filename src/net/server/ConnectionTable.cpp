@@ -173,7 +173,9 @@ bool ConnectionTable::Reserve(Id id, std::size_t more, std::optional<TimeSpan> d
     {
         // Only one that holds more gives way: of two that want as much, cutting either would have the other cut in
         // its turn when it comes back for the same room.
-        if (!_holders.empty() && _holders.begin()->second != id && _holders.begin()->first > wanted)
+        // A cut makes room in the bound only: what the cut one held counts among the fading until it is gone.
+        if (HeldBytes() + more > _limits.HeldBytes && !_holders.empty() && _holders.begin()->second != id &&
+            _holders.begin()->first > wanted)
             Cut(_holders.begin()->second);
         // The room that it leaves may have gone to those that waited before, and what it held counts until it is gone.
         if (!Fits(more))

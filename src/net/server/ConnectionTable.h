@@ -86,9 +86,10 @@ public:
     /// it is that one.
     void Hold(Id id, std::size_t bytes);
     /// Room for `more` than it holds of what it reads, counted at once if it is granted: within the bound, or past it
-    /// when another holds more than this one would, which is cut for it. Otherwise it is not read on: it waits, cut at
-    /// `deadline`, until the room is there, longest waiting first, and `granted` is told. So a peer cannot have the
-    /// server read what it would throw away, again and again.
+    /// when another holds more than this one would, which is cut for it, if the room that leaves is not taken by those
+    /// waiting before. Otherwise it is not read on: it waits, cut at `deadline`, until the room is there, longest
+    /// waiting first, and `granted` is told. So a peer cannot have the server read what it would throw away, again and
+    /// again. One that would hold more than the bound itself is cut at once.
     bool Reserve(Id id, std::size_t more, std::optional<TimeSpan> deadline, std::function<void()> granted);
     /// What a WebSocket has yet to send, queued since `since`: since its queue began, or since its peer last took some
     /// of it. These are bounded apart, by as much again, so that what some have read never has another cut for what it

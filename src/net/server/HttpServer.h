@@ -41,10 +41,10 @@ struct HttpServerOptions
     /// the server has read of requests and WebSocket messages and not yet worked off. Past it, for an answer, the
     /// connections whose answers have stalled longest are cut; for what was read, those that hold the most. A WebSocket
     /// message asks for its frame's room before its buffer grows: past the bound, one that holds more than it would is
-    /// cut for it, or else it is not read on until there is room, longest waiting first, and is cut if none comes
-    /// within `RequestTimeout`. What cut connections had read stays in memory until their reads have ended, so as much
-    /// again may be held for a moment. What WebSockets have yet to send is bounded apart, by as much again: past it,
-    /// those whose queues have waited longest are cut.
+    /// cut for it, and otherwise, or if those waiting before take the room, it is not read on until there is room,
+    /// longest waiting first, and is cut if none comes within `RequestTimeout`. What cut connections had read stays in
+    /// memory until their reads have ended, so as much again may be held for a moment. What WebSockets have yet to send
+    /// is bounded apart, by as much again: past it, those whose queues have waited longest are cut.
     std::size_t MaxHeldBytes = 32 << 20;
 
     /// How long a client may take over sending one request: the first from its connecting, a later one from its

@@ -159,7 +159,7 @@ TEST(Payload, CarriesASharedValueExactlyAsTheValueInside)
     // A record that has been moved from still has a body to read.
     RoomPlayerCreatureAbilitySnapshotDto from = ability;
     const RoomPlayerCreatureAbilitySnapshotDto to = std::move(from);
-    EXPECT_EQ(from.Phases->size(), to.Phases->size()); // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(from.Phases.SharesBodyWith(to.Phases)); // NOLINT(bugprone-use-after-move)
 }
 
 TEST(Payload, NamesInheritedMembersAndEmptyMapsAsTheServerDoes)
